@@ -1,0 +1,1 @@
+#include "save/store_keys.hpp"
