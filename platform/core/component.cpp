@@ -17,6 +17,8 @@ std::string_view Component::TypeName() const { return type_ ? std::string_view(t
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    // Not attached yet (made by the registry): the flag is all there is; AddComponent honours it.
+    if (!object_) return;
     SceneObject& object = *object_;
     if (object.IsStaged() || !object.ActiveInScene() || !IsAlive()) return;
     if (enabled) {

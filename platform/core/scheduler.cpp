@@ -126,16 +126,20 @@ bool Scheduler::IsWaitOver(const RoutineEntry& entry, const GameClock& clock) co
 }
 
 void Scheduler::RunTimedCalls(const GameClock& clock) {
+    auto isDue = [&](const TimedCall& call) {
+        return clock.FrameCount() > call.frame && clock.GameTime() + kTimeEpsilon >= call.due;
+    };
     std::vector<TimedCall> due;
     for (const TimedCall& call : calls_) {
-        if (clock.FrameCount() > call.frame && clock.GameTime() + kTimeEpsilon >= call.due) due.push_back(call);
+        if (isDue(call)) due.push_back(call);
     }
     if (due.empty()) return;
-    std::erase_if(calls_, [&](const TimedCall& call) {
-        return clock.FrameCount() > call.frame && clock.GameTime() + kTimeEpsilon >= call.due;
-    });
     std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (TimedCall& call : due) {
+        // Still pending? An earlier call of this frame may have cancelled it.
+        auto pending = std::find_if(calls_.begin(), calls_.end(), [&](const TimedCall& c) { return c.order == call.order; });
+        if (pending == calls_.end()) continue;
+        calls_.erase(pending);
         if (Behaviour* owner = call.owner.Get()) call.method->call(*owner, {});
     }
 }

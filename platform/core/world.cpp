@@ -39,7 +39,9 @@ void World::Attach(SceneObject& object, SceneObject* parent) {
     object.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&object);
-        object.persistent_ = parent->persistent_;
+        // The whole subtree joins the parent's side (kept or scene), or a descendant moved out later
+        // would land on the wrong one.
+        SetPersistent(object, parent->persistent_);
     } else if (!object.live_) {
         stagedRoots_.push_back(&object);
     } else if (object.persistent_) {
@@ -118,22 +120,29 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::RefreshActivation(SceneObject& object) {
-    bool parentActive = !object.parent_ || object.parent_->activeInScene_;
-    bool active = object.activeSelf_ && parentActive;
-    if (active == object.activeInScene_) return;
-    object.activeInScene_ = active;
-    if (!object.IsStaged()) {
+    // Flags of the whole subtree first, so the calls below see the hierarchy as it now is (a parent's
+    // create call finds its children's components).
+    std::vector<SceneObject*> changed;
+    UpdateActiveFlags(object, changed);
+    if (changed.empty() || object.IsStaged()) return;
+    bool active = object.activeInScene_;
+    for (SceneObject* o : changed) {
+        // A call above may have switched or moved this one again; that change made its own calls.
+        if (!o->IsAlive() || o->activeInScene_ != active) continue;
         if (active) {
-            RunActivationCalls(object);
+            RunActivationCalls(*o);
         } else {
-            RunDeactivationCalls(object);
+            RunDeactivationCalls(*o);
         }
     }
-    // Copy: a call above may have re-parented a child.
-    std::vector<SceneObject*> children = object.children_;
-    for (SceneObject* child : children) {
-        if (child->parent_ == &object) RefreshActivation(*child);
-    }
+}
+
+void World::UpdateActiveFlags(SceneObject& object, std::vector<SceneObject*>& changed) {
+    bool active = object.activeSelf_ && (!object.parent_ || object.parent_->activeInScene_);
+    if (active == object.activeInScene_) return;
+    object.activeInScene_ = active;
+    changed.push_back(&object);
+    for (SceneObject* child : object.children_) UpdateActiveFlags(*child, changed);
 }
 
 void World::RunActivationCalls(SceneObject& object) {
@@ -164,13 +173,14 @@ void World::KeepAcrossLoads(SceneObject& object) {
     SceneObject* root = &object;
     while (root->parent_) root = root->parent_;
     if (root->persistent_) return;
-    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-        o.persistent_ = true;
-        for (SceneObject* child : o.children_) mark(*child);
-    };
-    mark(*root);
+    SetPersistent(*root, true);
     if (std::erase(roots_, root) > 0) keptRoots_.push_back(root);
     callListsDirty_ = true;
+}
+
+void World::SetPersistent(SceneObject& object, bool persistent) {
+    object.persistent_ = persistent;
+    for (SceneObject* child : object.children_) SetPersistent(*child, persistent);
 }
 
 void World::ClearScene() {

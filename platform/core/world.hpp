@@ -94,8 +94,10 @@ private:
     SceneObject& NewObject(std::string name, SceneObject* parent, bool live);
     void Attach(SceneObject& object, SceneObject* parent);
     void Detach(SceneObject& object);
+    void SetPersistent(SceneObject& object, bool persistent);
     void OnComponentAdded(Component& component);
     void RefreshActivation(SceneObject& object);
+    void UpdateActiveFlags(SceneObject& object, std::vector<SceneObject*>& changed);
     void RunActivationCalls(SceneObject& object);
     void RunDeactivationCalls(SceneObject& object);
     void EnableComponent(Component& component);

@@ -25,6 +25,7 @@ void RemapField(const FieldOps& ops, void* field, const CloneMap& map) {
             if (Object* target = ops.getRef(field)) ops.setRef(field, map.Remap(target));
             break;
         case FieldKind::Array:
+        case FieldKind::Event:  // its elements are the bindings' targets
             if (ops.element->kind == FieldKind::ObjectRef || ops.element->kind == FieldKind::ComponentRef ||
                 ops.element->kind == FieldKind::Array) {
                 for (std::size_t i = 0, n = ops.size(field); i < n; ++i) RemapField(*ops.element, ops.at(field, i), map);
@@ -44,8 +45,13 @@ SceneObject& World::Clone(const SceneObject& original, SceneObject* parent) {
 
 SceneObject& World::Clone(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                           SceneObject* parent) {
-    // Placed while still staged, so creation calls see the final pose.
+    // Placed while still staged, so creation calls see the final pose; the pose is in world space,
+    // so the copy goes under its parent first.
     SceneObject& copy = CloneStaged(original);
+    if (parent) {
+        Detach(copy);
+        Attach(copy, parent);
+    }
     copy.GetTransform().SetPosition(position);
     copy.GetTransform().SetRotation(rotation);
     GoLive(copy, parent);
