@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/scene_file.hpp"
+
+namespace ember {
+
+class AssetLibrary;
+class TypeRegistry;
+
+/// Checks one data file of a format the scene module does not read itself (animations, input
+/// bindings, Tiled maps). `label` is how messages name the file; returns every problem, each
+/// starting with it.
+using DataFileChecker =
+    std::function<std::vector<std::string>(const std::filesystem::path& file, const std::string& label)>;
+
+/// Checkers by the end of a file's name (".tmj", ".anim.json"); the longest matching end wins.
+class DataCheckers final {
+public:
+    /// Registers (or replaces) the checker of files whose names end in `suffix`.
+    void Add(std::string suffix, DataFileChecker checker) {
+        checkers_[std::move(suffix)] = std::move(checker);
+    }
+    /// The checker for a file named `fileName`, or nullptr.
+    const DataFileChecker* Find(std::string_view fileName) const;
+
+private:
+    std::map<std::string, DataFileChecker, std::less<>> checkers_;
+};
+
+/// What a data check uses besides the registry and the assets.
+struct DataCheckOptions {
+    const DataCheckers* checkers = nullptr;  ///< other formats; nullptr: scenes, prefabs and JSON syntax only
+    LayerLookup layerNames;
+};
+
+/// Checks every file under `dataRoot` (what `emberline --check-data` runs): every scene
+/// (*.scene.json) and prefab (*.prefab.json) is read, checked and built off-stage, with the assets
+/// they name loaded through `assets`; files with a registered checker go to it; any other .json
+/// file must at least be valid JSON. Returns every problem, each once, in file order; empty when
+/// all is well.
+std::vector<std::string> CheckDataFolder(const std::filesystem::path& dataRoot, const TypeRegistry& registry,
+                                         AssetLibrary& assets, const DataCheckOptions& options = {});
+
+}  // namespace ember

@@ -1,0 +1,90 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace ember {
+
+/// A value as a data file wrote it, before it is checked against the type of the field it sets.
+struct DataValue {
+    enum class Kind { Null, Bool, Number, String, List, Map };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;             ///< may be infinite when the file wrote a number too large for a double
+    bool integral = false;         ///< the number was written without fraction or exponent
+    std::string text;              ///< a string's characters; a number as the file wrote it
+    std::vector<DataValue> items;  ///< a list's items
+    std::vector<std::string>
+        keys;  ///< a map's keys in file order, each once (the first of a repeated key counts)
+    std::vector<DataValue> values;          ///< beside `keys`
+    std::vector<std::string> repeatedKeys;  ///< keys the file gave more than once in this map
+
+    /// A map's value for `key`, or nullptr.
+    const DataValue* Find(std::string_view key) const;
+    bool IsNumber() const { return kind == Kind::Number; }
+    bool IsString() const { return kind == Kind::String; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+    bool IsNull() const { return kind == Kind::Null; }
+};
+
+/// A short description of a value for messages: `"fast"`, `1.5`, `true`, `a list`.
+std::string DescribeValue(const DataValue& value);
+
+/// One field value of a component, as written.
+struct FieldDef {
+    std::string name;
+    DataValue value;
+};
+
+/// A component of an object: its registered type name and field values.
+struct ComponentDef {
+    std::string type;
+    bool enabled = true;
+    std::vector<FieldDef> fields;
+};
+
+/// An object's transform relative to its parent; a part left out keeps its default (or, on a
+/// prefab instance, the prefab's value).
+struct TransformDef {
+    std::optional<Vector3> position;
+    std::optional<Vector3> rotation;  ///< Euler degrees
+    std::optional<Vector3> scale;
+};
+
+/// One change a prefab instance makes to an object of the prefab.
+struct OverrideDef {
+    std::string path;       ///< below the instance root ("Sparkle/Glow"); "" is the root itself
+    std::string component;  ///< registered type name; "" for an object property
+    std::string
+        field;  ///< the component's field, or "active", "tag", "layer", "position", "rotation", "scale"
+    DataValue value;
+};
+
+/// An object as a scene or prefab file describes it. With `prefab` set it is an instance of that
+/// prefab: its own name, tag, layer, active flag and transform parts replace the prefab root's,
+/// its components and children are added to the root, and `overrides` change the prefab's objects.
+struct ObjectDef {
+    std::string path;  ///< the object's path within its file, for messages
+    std::optional<std::string> name;
+    std::optional<std::string> id;  ///< for "#id" references within the same file
+    std::optional<std::string> tag;
+    std::optional<DataValue> layer;  ///< a layer number or name, checked against the layer names
+    std::optional<bool> active;
+    TransformDef transform;
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
+    std::optional<std::string> prefab;  ///< prefab name, relative to prefabs/ without ".prefab.json"
+    std::vector<OverrideDef> overrides;
+};
+
+/// A scene file's root objects, or a prefab file's single root.
+struct SceneDefinition {
+    std::string file;  ///< the file as messages name it ("data/scenes/1Game.scene.json")
+    std::vector<ObjectDef> roots;
+};
+
+}  // namespace ember

@@ -1,0 +1,135 @@
+#include "platform/scene/scene_file_build.hpp"
+
+#include <optional>
+#include <unordered_set>
+
+#include "platform/core/world.hpp"
+#include "platform/scene/asset_library.hpp"
+#include "platform/scene/detail/scene_file_builder.hpp"
+#include "platform/scene/detail/scene_file_checker.hpp"
+#include "platform/scene/detail/scene_file_expander.hpp"
+#include "platform/scene/type_registry.hpp"
+
+namespace ember {
+
+struct SceneFileBuild::Work {
+    Work(World& w, SceneFileContext c, std::shared_ptr<PrefabLibrary> p, const TypeRegistry& r,
+         AssetLibrary* a)
+        : world(w), context(std::move(c)), prefabs(std::move(p)), registry(r), assets(a) {}
+
+    World& world;
+    SceneFileContext context;
+    std::shared_ptr<PrefabLibrary> prefabs;
+    const TypeRegistry& registry;
+    AssetLibrary* assets;
+    std::filesystem::path file;  // a scene build's file
+    std::string prefab;          // a prefab build's prefab
+    detail::ScenePlan plan;
+    std::optional<detail::PlanBuilder> builder;
+    std::vector<std::string> builderErrors;
+    std::unordered_set<std::string> reported;
+    std::vector<SceneObject*> noRoots;
+    bool prepared = false;
+    bool finished = false;
+};
+
+SceneFileBuild::SceneFileBuild(World& world, SceneFileContext context,
+                               std::shared_ptr<PrefabLibrary> prefabs) {
+    const TypeRegistry& registry = context.registry ? *context.registry : TypeRegistry::Builtin();
+    AssetLibrary* assets = context.assets ? context.assets : world.Find<AssetLibrary>();
+    work_ = std::make_unique<Work>(world, std::move(context), std::move(prefabs), registry, assets);
+}
+
+SceneFileBuild::~SceneFileBuild() = default;
+
+std::unique_ptr<SceneFileBuild> SceneFileBuild::ForScene(World& world, SceneFileContext context,
+                                                         std::shared_ptr<PrefabLibrary> prefabs,
+                                                         std::filesystem::path file) {
+    std::unique_ptr<SceneFileBuild> build(new SceneFileBuild(world, std::move(context), std::move(prefabs)));
+    build->work_->file = std::move(file);
+    return build;
+}
+
+std::unique_ptr<SceneFileBuild> SceneFileBuild::ForPrefab(World& world, SceneFileContext context,
+                                                          std::shared_ptr<PrefabLibrary> prefabs,
+                                                          std::string name) {
+    std::unique_ptr<SceneFileBuild> build(new SceneFileBuild(world, std::move(context), std::move(prefabs)));
+    build->work_->prefab = std::move(name);
+    return build;
+}
+
+const std::vector<SceneObject*>& SceneFileBuild::Roots() const {
+    return work_->builder ? work_->builder->Roots() : work_->noRoots;
+}
+
+std::size_t SceneFileBuild::ObjectCount() const {
+    return work_->plan.nodes.size();
+}
+
+float SceneFileBuild::Step() {
+    Work& w = *work_;
+    if (w.finished) return 1.0f;
+    try {
+        if (!w.prepared) {
+            w.prepared = true;
+            Prepare();
+        } else if (!w.builder->AllBuilt()) {
+            w.builder->BuildSome(objectsPerStep_);
+        } else {
+            w.builder->ResolveReferences();
+            w.finished = true;
+        }
+    } catch (const std::exception& e) {
+        // Outside data reached code that threw (a component's constructor, a loader): the build
+        // ends with the problem instead of taking the game down.
+        std::string file =
+            w.prefab.empty() ? DataFileLabel(w.context.dataRoot, w.file) : "prefab \"" + w.prefab + "\"";
+        w.builderErrors.push_back(file + ": building stopped: " + e.what());
+        w.finished = true;
+    }
+    TakeErrors(w.builderErrors);
+    return w.finished ? 1.0f : Progress();
+}
+
+void SceneFileBuild::Prepare() {
+    Work& w = *work_;
+    std::vector<std::string> found;
+    detail::PlanExpander expander(w.plan, *w.prefabs, found);
+    if (w.prefab.empty()) {
+        auto scene = std::make_shared<SceneDefinition>(
+            ReadSceneFile(w.file, DataFileLabel(w.context.dataRoot, w.file), found));
+        expander.ExpandScene(std::move(scene));
+    } else {
+        std::string problem;
+        std::shared_ptr<const PrefabFile> prefab = w.prefabs->Find(w.prefab, problem);
+        if (prefab)
+            expander.ExpandPrefab(std::move(prefab));
+        else
+            found.push_back("prefab \"" + w.prefab + "\": " + problem);
+    }
+    detail::CheckPlan(w.plan, w.registry, w.assets, w.context.layerNames, found);
+    TakeErrors(found);
+    w.builder.emplace(w.world, w.plan, w.registry, w.assets, w.context.layerNames, w.builderErrors);
+}
+
+void SceneFileBuild::TakeErrors(std::vector<std::string>& found) {
+    // A prefab used many times has its own problems once, not once per instance.
+    for (std::string& error : found) {
+        if (work_->reported.insert(error).second) errors_.push_back(std::move(error));
+    }
+    found.clear();
+}
+
+float SceneFileBuild::Progress() const {
+    // One share for reading and checking, one per object, one for the references.
+    const Work& w = *work_;
+    std::size_t built = w.builder ? w.builder->Built() : 0;
+    return static_cast<float>(1 + built) / static_cast<float>(w.plan.nodes.size() + 2);
+}
+
+void BuildToEnd(SceneBuild& build) {
+    while (build.Step() < 1.0f) {
+    }
+}
+
+}  // namespace ember

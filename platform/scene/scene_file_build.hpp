@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/prefab_library.hpp"
+#include "platform/scene/scene_build.hpp"
+#include "platform/scene/scene_file.hpp"
+
+namespace ember {
+
+class World;
+
+/// Builds a scene file (or a prefab file on its own) into staged objects, a piece per Step so an
+/// asynchronous load spreads it over frames. The first step reads the file, copies the prefabs in
+/// and checks everything; each later step makes up to ObjectsPerStep() objects; the last sets the
+/// references. Building goes on after problems so that one pass reports them all; a build with
+/// any problem must not be made live (the scene manager refuses it).
+class SceneFileBuild final : public SceneBuild {
+public:
+    /// Objects one step makes unless set otherwise.
+    static constexpr std::size_t kObjectsPerStep = 64;
+
+    /// A build of the scene file at `file`.
+    static std::unique_ptr<SceneFileBuild> ForScene(World& world, SceneFileContext context,
+                                                    std::shared_ptr<PrefabLibrary> prefabs,
+                                                    std::filesystem::path file);
+    /// A build of prefab `name` alone, its root the only root (checking a prefab file; tools).
+    static std::unique_ptr<SceneFileBuild> ForPrefab(World& world, SceneFileContext context,
+                                                     std::shared_ptr<PrefabLibrary> prefabs,
+                                                     std::string name);
+    ~SceneFileBuild() override;
+
+    /// At least 1.
+    void SetObjectsPerStep(std::size_t count) { objectsPerStep_ = count > 0 ? count : 1; }
+    std::size_t ObjectsPerStep() const { return objectsPerStep_; }
+
+    float Step() override;
+    const std::vector<SceneObject*>& Roots() const override;
+    const std::vector<std::string>& Errors() const override { return errors_; }
+    /// The number of objects the build makes, known after the first step.
+    std::size_t ObjectCount() const;
+
+private:
+    struct Work;
+    SceneFileBuild(World& world, SceneFileContext context, std::shared_ptr<PrefabLibrary> prefabs);
+    void Prepare();
+    void TakeErrors(std::vector<std::string>& found);
+    float Progress() const;
+
+    std::unique_ptr<Work> work_;
+    std::vector<std::string> errors_;
+    std::size_t objectsPerStep_ = kObjectsPerStep;
+};
+
+/// Runs a build to the end (tools, tests, checks).
+void BuildToEnd(SceneBuild& build);
+
+}  // namespace ember
