@@ -1,0 +1,64 @@
+#include "platform/render/render_assets.hpp"
+
+#include "platform/render/animator_controller_loader.hpp"
+#include "platform/render/sprite_sheet_loader.hpp"
+#include "platform/scene/asset_library.hpp"
+
+namespace ember {
+namespace {
+
+std::string Lines(const std::vector<std::string>& errors) {
+    std::string text;
+    for (const std::string& error : errors) text += (text.empty() ? "" : "\n") + error;
+    return text;
+}
+
+// The library hands loaders the file itself; messages and inner paths want it data-relative.
+std::string Relative(const AssetLibrary& assets, const std::filesystem::path& file) {
+    return file.lexically_relative(assets.DataRoot()).generic_string();
+}
+
+template <class T>
+std::shared_ptr<Asset> Unwrap(LoadResult<T> result, std::string& error) {
+    if (!result.Ok()) {
+        error = Lines(result.errors);
+        return nullptr;
+    }
+    return std::const_pointer_cast<T>(result.asset);
+}
+
+LoadResult<SpriteSheet> SheetFrom(AssetLibrary& assets, std::string_view path) {
+    LoadResult<SpriteSheet> result;
+    std::string error;
+    result.asset = assets.Load<SpriteSheet>(path, error);
+    if (!result.asset) result.errors.push_back(error);
+    return result;
+}
+
+}  // namespace
+
+void AddRenderLoaders(AssetLibrary& assets) {
+    assets.AddLoader(std::string(SpriteSheet::kAssetKind),
+                     [&assets](const std::filesystem::path& file, std::string& error) {
+                         return Unwrap(LoadSpriteSheet(assets.DataRoot(), Relative(assets, file)), error);
+                     });
+    assets.AddLoader(std::string(Sprite::kAssetKind),
+                     [&assets](const std::filesystem::path& file, std::string& error) {
+                         LoadResult<SpriteSheet> sheet = SheetFrom(assets, Relative(assets, file));
+                         if (!sheet.Ok()) {
+                             error = Lines(sheet.errors);
+                             return std::shared_ptr<Asset>();
+                         }
+                         // A copy: the library sets the asset's path to the sheet's, which frame 0 must not
+                         // lose.
+                         const Sprite& first = *sheet.asset->Frame(0);
+                         return std::shared_ptr<Asset>(std::make_shared<Sprite>(first));
+                     });
+    assets.AddLoader(std::string(AnimatorController::kAssetKind), [&assets](const std::filesystem::path& file,
+                                                                            std::string& error) {
+        auto sheets = [&assets](std::string_view path) { return SheetFrom(assets, path); };
+        return Unwrap(LoadAnimatorController(assets.DataRoot(), Relative(assets, file), sheets), error);
+    });
+}
+
+}  // namespace ember
