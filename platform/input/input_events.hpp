@@ -41,6 +41,22 @@ struct WidgetEvent {
     Vector2 offset{0, 0};
 };
 
+/// A gamepad button change. `button` is its SDL game-controller name ("a", "start", "dpup").
+struct GamepadButtonEvent {
+    enum class Kind { Down, Up };
+    int gamepad = 0;  // the device's id; several pads drive the same actions
+    std::string button;
+    Kind kind = Kind::Down;
+};
+
+/// A gamepad axis change, as the device reports it: sticks -1 to 1 with y pointing down,
+/// triggers 0 to 1. `axis` is its SDL game-controller name ("leftx", "lefty", "lefttrigger").
+struct GamepadAxisEvent {
+    int gamepad = 0;
+    std::string axis;
+    float value = 0;
+};
+
 /// Everything the input devices delivered for one frame, in the order it happened.
 struct InputFrame {
     std::vector<KeyEvent> keys;
@@ -48,8 +64,15 @@ struct InputFrame {
     std::vector<ActionEvent> actions;
     std::vector<WidgetEvent> widgets;
     bool quit = false;
+    std::vector<GamepadButtonEvent> gamepadButtons;
+    std::vector<GamepadAxisEvent> gamepadAxes;
+    /// Ids of gamepads unplugged this frame: whatever they held is let go.
+    std::vector<int> gamepadsRemoved;
 
-    bool Empty() const { return keys.empty() && pointer.empty() && actions.empty() && widgets.empty() && !quit; }
+    bool Empty() const {
+        return keys.empty() && pointer.empty() && actions.empty() && widgets.empty() && !quit &&
+               gamepadButtons.empty() && gamepadAxes.empty() && gamepadsRemoved.empty();
+    }
 };
 
 /// Where a frame's input comes from: the window's devices, or an input script.
