@@ -1,0 +1,220 @@
+#include "app/application.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+#include <variant>
+
+#include "app/data_check.hpp"
+#include "app/data_root.hpp"
+#include "app/game_runtime.hpp"
+#include "app/headless_front.hpp"
+#include "app/report_writer.hpp"
+#include "app/trace_writer.hpp"
+#include "platform/input/input_recorder.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/user_data_folder.hpp"
+
+#ifndef EMBERLINE_VERSION
+#define EMBERLINE_VERSION "0.0.0"
+#endif
+
+namespace ember {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files a run writes besides the store, opened before the first frame so a path that cannot
+/// be written is a command-line error, not a surprise at the end.
+struct RunOutputs {
+    fs::path reportFile;
+    std::ofstream report;
+    InputRecorder recorder;
+    TraceWriter trace;
+
+    bool Open(const CommandLine& options, std::string& error);
+    /// Writes the report and closes everything; false with `error` set when a write failed.
+    bool Finish(GameRuntime& runtime, int framesRun, std::string& error);
+};
+
+bool RunOutputs::Open(const CommandLine& options, std::string& error) {
+    if (!options.report.empty()) {
+        reportFile = options.report;
+        report.open(reportFile, std::ios::binary | std::ios::trunc);
+        if (!report) {
+            error = reportFile.string() + ": the report cannot be written";
+            return false;
+        }
+    }
+    if (!options.record.empty() && !recorder.Open(options.record, error)) return false;
+    return options.trace.empty() || trace.Open(options.trace, options.traceObjects, error);
+}
+
+bool RunOutputs::Finish(GameRuntime& runtime, int framesRun, std::string& error) {
+    bool written = recorder.Close(error);
+    std::string traceError;
+    if (!trace.Close(traceError)) {
+        error = traceError;
+        written = false;
+    }
+    if (report.is_open()) {
+        report << MakeReport(
+            {runtime.GetWorld(), runtime.Scenes(), runtime.GetStore(), runtime.Sources(), framesRun});
+        report.close();
+        if (!report) {
+            error = reportFile.string() + ": writing the report failed";
+            written = false;
+        }
+    }
+    return written;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The one place that decides how a run is shown. There is no window yet: without --headless the
+/// game says so and runs without one, paced in real time like a window would be.
+HeadlessPlan ChooseFront(const CommandLine& options, std::ostream& err) {
+    HeadlessPlan plan;
+    plan.frames = options.frames;
+    plan.dt = options.dt;
+    if (!options.headless) {
+        err << "emberline: the game window is not available yet; running without one (Ctrl-C stops)\n";
+        plan.paced = true;
+    }
+    return plan;
+}
+
+std::uint64_t SeedFor(const CommandLine& options) {
+    if (options.seed) return *options.seed;
+    if (options.headless) return Random::kDefaultSeed;
+    // A played game gets fresh numbers each time; headless runs stay reproducible.
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int Application::Fail(int status, const std::string& message) {
+    err_ << "emberline: " << message << "\n";
+    if (status == kExitBadCommandLine) err_ << "Run \"emberline --help\" for the options.\n";
+    return status;
+}
+
+int Application::Run(const std::vector<std::string>& args) {
+    CommandLineResult parsed = ParseCommandLine(args);
+    if (!parsed.Ok()) return Fail(kExitBadCommandLine, parsed.error);
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        out_ << UsageText();
+        return kExitDone;
+    }
+    if (options.version) {
+        out_ << "emberline " << EMBERLINE_VERSION << "\n";
+        return kExitDone;
+    }
+    if (options.checkData) return CheckDataCommand(options);
+    return Play(options);
+}
+
+int Application::CheckDataCommand(const CommandLine& options) {
+    DataCheckResult result = CheckData(ResolveDataRoot(options.dataRoot));
+    for (const std::string& problem : result.problems) out_ << problem << "\n";
+    out_ << "check-data: " << result.filesChecked << " file(s) checked, " << result.problems.size()
+         << " problem(s)\n";
+    return result.problems.empty() ? kExitDone : kExitDataError;
+}
+
+std::optional<std::string> Application::SceneToStart(const CommandLine& options, const SceneList& list,
+                                                     const std::string& listFile) {
+    if (options.scene.empty()) {
+        if (const std::string* first = list.NameAt(0)) return *first;
+        Fail(kExitDataError, listFile + ": lists no scenes; the game starts in scene 0");
+        return std::nullopt;
+    }
+    if (list.IndexOf(options.scene) >= 0) return options.scene;
+    if (AllDigits(options.scene)) {
+        // Digits only and not a name: a scene number. Too many digits for an int is simply out of range.
+        int index = options.scene.size() > 9 ? -1 : std::stoi(options.scene);
+        if (const std::string* name = list.NameAt(index)) return *name;
+        Fail(kExitDataError, "--scene: there is no scene number " + options.scene + " (" + listFile +
+                                 " lists " + std::to_string(list.Size()) + ", numbered from 0)");
+        return std::nullopt;
+    }
+    Fail(kExitDataError, "--scene: there is no scene named \"" + options.scene + "\" in " + listFile);
+    return std::nullopt;
+}
+
+void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
+    Store& store = runtime.GetStore();
+    for (const PrefOption& pref : options.prefs) {
+        std::visit(
+            [&](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, int>)
+                    store.SetInt(pref.key, value);
+                else if constexpr (std::is_same_v<V, float>)
+                    store.SetFloat(pref.key, value);
+                else
+                    store.SetString(pref.key, value);
+            },
+            pref.value);
+    }
+    store.Commit();
+}
+
+int Application::Play(const CommandLine& options) {
+    const fs::path dataRoot = ResolveDataRoot(options.dataRoot);
+    const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
+    std::string error;
+    std::optional<SceneList> list = SceneList::Load(listFile, error);
+    if (!list) return Fail(kExitDataError, error);
+    std::optional<std::string> scene = SceneToStart(options, *list, listFile.string());
+    if (!scene) return kExitDataError;
+
+    std::optional<ScriptedInput> script;
+    if (!options.input.empty()) {
+        std::vector<std::string> problems;
+        std::optional<InputScript> parsed = InputScript::Load(options.input, problems);
+        for (const std::string& problem : problems) err_ << "emberline: --input: " << problem << "\n";
+        if (!parsed) return kExitBadCommandLine;
+        script.emplace(std::move(*parsed));
+    }
+    RunOutputs outputs;
+    if (!outputs.Open(options, error)) return Fail(kExitBadCommandLine, error);
+
+    HeadlessPlan plan = ChooseFront(options, err_);
+    Log log;
+    RuntimeSettings settings{dataRoot, options.dataDir.empty() ? DefaultUserDataFolder() : options.dataDir,
+                             SeedFor(options), options.platform};
+    GameRuntime runtime(log, settings, std::move(*list));
+    if (script) runtime.Input().SetSource(&*script);
+    if (outputs.recorder.IsOpen()) runtime.Input().SetRecorder(&outputs.recorder);
+    WritePrefs(options, runtime);
+
+    int status = kExitDone;
+    int framesRun = 0;
+    if (runtime.Scenes().LoadNow(*scene)) {
+        plan.stopRequested = stopRequested_;
+        if (outputs.trace.IsOpen()) {
+            plan.afterFrame = [&] { outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources()); };
+        }
+        framesRun = HeadlessFront(runtime, std::move(plan)).Run();
+        if (!options.screenshot.empty()) {
+            log.Warning("--screenshot: drawing is not available yet; no picture was written to " +
+                        options.screenshot.string());
+        }
+    } else {
+        status = Fail(kExitDataError, "scene \"" + *scene + "\" did not start (see the errors above)");
+    }
+    // The report is written for a failed start too: its log says why.
+    if (!outputs.Finish(runtime, framesRun, error)) return Fail(kExitBadCommandLine, error);
+    return status;
+}
+
+}  // namespace ember

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "app/game_scenes.hpp"
+#include "app/input_pump.hpp"
+#include "app/report_sources.hpp"
+#include "app/store_commit_system.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scene/scene_list.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/store/store.hpp"
+#include "platform/system/platform_identity.hpp"
+#include "platform/system/random.hpp"
+
+namespace ember {
+
+class Log;
+
+/// How a run's runtime is set up.
+struct RuntimeSettings {
+    std::filesystem::path dataRoot;  ///< the game's data files
+    std::filesystem::path dataDir;   ///< the store and save.json
+    std::uint64_t seed = Random::kDefaultSeed;
+    std::optional<RuntimePlatform> platform;  ///< unset: the build's own
+};
+
+/// The running game without its front: the world, its services and its frame systems, set up in
+/// one place. Fronts own one and drive World::RunFrame.
+///
+/// Services (World::Find/Get): Store, Random, PlatformIdentity, SceneManager.
+/// Frame systems, in order: InputPump, SceneManager, [physics, animators, audio go here], and the
+/// store commit last.
+class GameRuntime final {
+public:
+    /// `log` must outlive the runtime.
+    GameRuntime(Log& log, const RuntimeSettings& settings, SceneList scenes);
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    World& GetWorld() { return world_; }
+    Store& GetStore() { return store_; }
+    SceneManager& Scenes() { return scenes_; }
+    InputPump& Input() { return input_; }
+    /// What modules add to reports and traces (sounds, body velocities).
+    const ReportSources& Sources() const { return reportSources_; }
+    const RuntimeSettings& Settings() const { return settings_; }
+
+private:
+    RuntimeSettings settings_;
+    // Services are declared before the world: objects still use them while the world shuts down.
+    Store store_;
+    Random random_;
+    PlatformIdentity platform_;
+    ReportSources reportSources_;
+    World world_;
+    GameScenes sceneSources_;
+    SceneManager scenes_;
+    InputPump input_;
+    StoreCommitSystem storeCommit_;
+};
+
+}  // namespace ember

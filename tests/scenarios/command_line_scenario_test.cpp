@@ -1,0 +1,124 @@
+// The command line's promises as tools see them: exit statuses and messages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/run_game.hpp"
+
+namespace ember::scenario {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string message;  // stderr must contain this
+};
+
+TEST(CommandLineScenario, BadCommandLinesExitTwoNamingTheProblem) {
+    ScenarioFolder folder;
+    const std::string user = folder.File("user");
+    const std::vector<BadCase> cases = {
+        {{"--headless", "--frame", "5"}, "unknown option --frame"},
+        {{"--headless", "--frames", "five"}, "--frames: expected a whole number"},
+        {{"--headless", "--pref", "coins=int:99999999999"}, "does not fit an int"},
+        {{"--headless", "--pref", "coins=int20"}, "(the ':' after the type is missing)"},
+        {{"--headless", "--pref", "volume=float:loud"}, "\"loud\" is not a finite float"},
+        {{"--headless", "--pref", "coins=bool:1"}, "unknown type \"bool\""},
+        {{"--headless", "--pref", "coins"}, "(the '=' is missing)"},
+        {{"--headless", "--dt", "0"}, "--dt: expected a frame time"},
+        {{"--headless", "--scene"}, "--scene: missing value"},
+        {{"--headless", "--scene", "Sandbox", "--data-dir", user, "--input", folder.File("none.txt")},
+         "none.txt: the input script cannot be read"},
+        {{"--headless", "--scene", "Sandbox", "--data-dir", user, "--report",
+          folder.File("no/such/dir/r.json")},
+         "r.json: the report cannot be written"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        GameRun run = RunGame(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+    GameRun run = RunGame({"--bogus"});
+    EXPECT_THAT(run.err, HasSubstr("emberline --help"));
+}
+
+TEST(CommandLineScenario, BadScriptExitsTwoNamingEveryBadLine) {
+    ScenarioFolder folder;
+    folder.Write("script.txt", "0 press jump\n# fine\n2 jmp\n3 axis move 1\n");
+    std::vector<std::string> args = SandboxArgs(folder.File("user"), 10);
+    args.insert(args.end(), {"--input", folder.File("script.txt")});
+    GameRun run = RunGame(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(folder.File("script.txt") + ":3: unknown command \"jmp\""));
+    EXPECT_THAT(run.err, HasSubstr(folder.File("script.txt") + ":4: axis: missing argument"));
+}
+
+TEST(CommandLineScenario, UnknownOrUnbuiltScenesExitOne) {
+    ScenarioFolder folder;
+    // "Ghost" is listed but nothing can build it, like a scene whose file is missing.
+    folder.Write("data/scenes/scene_list.json", R"({"scenes": ["Ghost", "Sandbox"]})");
+    const std::string root = folder.File("data");
+    const std::vector<BadCase> cases = {
+        {{"--scene", "Nowhere"}, "--scene: there is no scene named \"Nowhere\""},
+        {{"--scene", "7"}, "--scene: there is no scene number 7"},
+        {{"--scene", "Ghost"}, "scene \"Ghost\": no scene file or built-in scene has this name"},
+        {{}, "scene \"Ghost\": no scene file or built-in scene has this name"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless", "--frames",         "3", "--data-root", root,
+                                         "--data-dir", folder.File("user")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        GameRun run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+    GameRun byNumber = RunGame({"--headless", "--frames", "1", "--data-root", root, "--data-dir",
+                                folder.File("user"), "--scene", "1"});
+    EXPECT_EQ(byNumber.exitCode, 0) << byNumber.err;
+}
+
+TEST(CommandLineScenario, AMissingSceneListIsADataError) {
+    ScenarioFolder folder;
+    GameRun run = RunGame({"--headless", "--frames", "1", "--data-root", folder.File("empty"), "--data-dir",
+                           folder.File("user")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("scene_list.json: cannot be read"));
+}
+
+TEST(CommandLineScenario, VersionAndHelp) {
+    GameRun version = RunGame({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, StartsWith("emberline "));
+    GameRun help = RunGame({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, HasSubstr("--trace-objects P1,P2"));
+    EXPECT_THAT(help.out, HasSubstr("Exit status: 0 done, 1 data errors, 2 bad command line."));
+}
+
+TEST(CommandLineScenario, CheckDataReportsEveryProblemWithItsFile) {
+    ScenarioFolder folder;
+    folder.Write("data/scenes/scene_list.json", R"({"scenes": ["Sandbox"]})");
+    GameRun clean = RunGame({"--check-data", "--data-root", folder.File("data")});
+    EXPECT_EQ(clean.exitCode, 0) << clean.out;
+
+    folder.Write("data/scenes/scene_list.json", R"({"scenes": ["Sandbox", "Ghost"]})");
+    folder.Write("data/prefabs/bat.json", "{\n  \"name\": \"Bat\",\n}\n");
+    GameRun broken = RunGame({"--check-data", "--data-root", folder.File("data")});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_THAT(broken.out, HasSubstr("bat.json: not valid JSON: parse error at line 3"));
+    EXPECT_THAT(broken.out, HasSubstr("scene_list.json: scene \"Ghost\": no scene file"));
+}
+
+TEST(CommandLineScenario, WithoutHeadlessTheRunSaysThereIsNoWindowYetAndStillRuns) {
+    ScenarioFolder folder;
+    GameRun run =
+        RunGame({"--scene", "Sandbox", "--frames", "2", "--dt", "0.001", "--data-dir", folder.File("user")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("the game window is not available yet"));
+}
+
+}  // namespace
+}  // namespace ember::scenario

@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ember::scenario {
+
+/// What one run of the real game binary gave.
+struct GameRun {
+    int exitCode = -1;  ///< the exit status, or -1 when it did not exit normally (killed, timed out)
+    std::string out;
+    std::string err;
+};
+
+/// Runs the emberline binary named by $EMBERLINE_BINARY (else the one this build made) with `args`
+/// (no shell in between) and waits for it; a run longer than `timeoutSeconds` is killed and reported with exit code -1.
+GameRun RunGame(const std::vector<std::string>& args, int timeoutSeconds = 120);
+
+/// A fresh folder for one test's files (data dirs, scripts, reports), removed with everything in it
+/// when the test ends.
+class ScenarioFolder final {
+public:
+    ScenarioFolder();
+    ~ScenarioFolder();
+    ScenarioFolder(const ScenarioFolder&) = delete;
+    ScenarioFolder& operator=(const ScenarioFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// The path of `name` inside the folder, as a string ready for a command line.
+    std::string File(std::string_view name) const { return (path_ / name).string(); }
+    void Write(std::string_view name, std::string_view text) const;
+    /// The whole file; empty when it is missing.
+    std::string Read(std::string_view name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The arguments of a headless Sandbox run of `frames` frames with its store in `dataDir`.
+std::vector<std::string> SandboxArgs(const std::string& dataDir, int frames);
+
+/// Reads and parses a report (or any JSON file); a failed test and null when it is not JSON.
+nlohmann::json ReadJson(const std::filesystem::path& file);
+
+}  // namespace ember::scenario
