@@ -1,13 +1,17 @@
 #include "app/data_check.hpp"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "app/game_scenes.hpp"
+#include "platform/audio/audio_assets.hpp"
+#include "platform/audio/audio_mixer.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/binding_set.hpp"
+#include "platform/render/render_assets.hpp"
+#include "platform/scene/asset_library.hpp"
+#include "platform/scene/data_check.hpp"
 #include "platform/scene/scene_list.hpp"
+#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -16,55 +20,55 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A scene build that never finishes is a bug in its builder, not a reason to hang the check.
-constexpr int kMaxBuildSteps = 1'000'000;
+/// A checker that loads the file as an asset of `kind` and reports why it would not load.
+DataFileChecker AssetChecker(AssetLibrary& assets, const fs::path& dataRoot, std::string kind) {
+    return [&assets, dataRoot, kind](const fs::path& file, const std::string& label) {
+        std::string error;
+        std::string relative = fs::relative(file, dataRoot).generic_string();
+        if (!assets.Load(kind, relative, error) && !error.empty()) return std::vector<std::string>{error};
+        if (!error.empty()) return std::vector<std::string>{label + ": " + error};
+        return std::vector<std::string>{};
+    };
+}
 
-std::vector<fs::path> JsonFiles(const fs::path& root, std::vector<std::string>& problems) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        const fs::path& path = it->path();
-        if (it->is_regular_file(error) && (path.extension() == ".json" || path.extension() == ".tmj")) {
-            files.push_back(path);
+DataCheckers GameCheckers(AssetLibrary& assets, const fs::path& dataRoot) {
+    DataCheckers checkers;
+    checkers.Add(".sheet.json", AssetChecker(assets, dataRoot, "SpriteSheet"));
+    checkers.Add(".controller.json", AssetChecker(assets, dataRoot, "AnimatorController"));
+    checkers.Add("bindings.json", [](const fs::path& file, const std::string&) {
+        std::vector<std::string> errors;
+        BindingSet::Load(file, errors);
+        return errors;
+    });
+    checkers.Add("mixer.json", [](const fs::path& file, const std::string&) {
+        std::string error;
+        if (AudioMixer::LoadDef(file, error)) return std::vector<std::string>{};
+        return std::vector<std::string>{error};
+    });
+    // The scene list is read below, with the scenes it names.
+    checkers.Add("scene_list.json", [](const fs::path&, const std::string&) { return std::vector<std::string>{}; });
+    return checkers;
+}
+
+void CheckSceneList(const fs::path& dataRoot, AssetLibrary& assets, DataCheckResult& result) {
+    const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
+    std::string listError;
+    std::optional<SceneList> list = SceneList::Load(listFile, listError);
+    if (!list) {
+        result.problems.push_back(listError);
+        return;
+    }
+    Log log;
+    log.SetEcho(false);
+    World world(log);
+    GameScenes scenes(dataRoot, assets);
+    // Scene files were checked with the rest of the folder; here every listed name must have a builder.
+    for (const std::string& name : list->Names()) {
+        if (!scenes.Begin(world, name)) {
+            result.problems.push_back(DataFileLabel(dataRoot, listFile) + ": scene \"" + name +
+                                      "\": no scene file or built-in scene has this name");
         }
     }
-    if (error) problems.push_back(root.string() + ": cannot be read: " + error.message());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-void CheckJson(const fs::path& file, std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.string() + ": cannot be read");
-        return;
-    }
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(in);
-        (void)parsed;
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        // Keep "parse error at line 3, column 5: ..." and drop the library's own prefix.
-        std::size_t start = what.find("] ");
-        problems.push_back(file.string() +
-                           ": not valid JSON: " + what.substr(start == std::string::npos ? 0 : start + 2));
-    }
-}
-
-void CheckScene(GameScenes& scenes, World& world, const fs::path& listFile, const std::string& name,
-                std::vector<std::string>& problems) {
-    std::unique_ptr<SceneBuild> build = scenes.Begin(world, name);
-    if (!build) {
-        problems.push_back(listFile.string() + ": scene \"" + name +
-                           "\": no scene file or built-in scene has this name");
-        return;
-    }
-    int steps = 0;
-    while (build->Step() < 1.0f && ++steps < kMaxBuildSteps) {
-    }
-    if (steps >= kMaxBuildSteps) problems.push_back("scene \"" + name + "\": its build never finishes");
-    for (const std::string& problem : build->Errors()) problems.push_back(problem);
-    // The staged objects are never made live; the scratch world frees them when the check ends.
 }
 
 }  // namespace
@@ -76,26 +80,15 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
         result.problems.push_back(dataRoot.string() + ": the data folder does not exist");
         return result;
     }
-    std::vector<fs::path> files = JsonFiles(dataRoot, result.problems);
-    for (const fs::path& file : files) CheckJson(file, result.problems);
-    result.filesChecked = static_cast<int>(files.size());
-
-    const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
-    std::string listError;
-    std::optional<SceneList> list = SceneList::Load(listFile, listError);
-    if (!list) {
-        result.problems.push_back(listError);
-        return result;
+    AssetLibrary assets(dataRoot);
+    AddRenderLoaders(assets);
+    AddAudioLoaders(assets);
+    DataCheckers checkers = GameCheckers(assets, dataRoot);
+    result.problems = CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, {}});
+    for (fs::recursive_directory_iterator it(dataRoot, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) ++result.filesChecked;
     }
-    Log log;
-    log.SetEcho(false);
-    World world(log);
-    GameScenes scenes(dataRoot);
-    for (const std::string& name : list->Names()) CheckScene(scenes, world, listFile, name, result.problems);
-    // Builders may also log what they could not resolve.
-    for (const LogEntry& entry : log.Entries()) {
-        if (entry.level == LogLevel::Error) result.problems.push_back(entry.message);
-    }
+    CheckSceneList(dataRoot, assets, result);
     return result;
 }
 

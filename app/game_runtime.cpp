@@ -1,29 +1,62 @@
 #include "app/game_runtime.hpp"
 
+#include "platform/audio/audio_assets.hpp"
+#include "platform/input/binding_set.hpp"
+#include "platform/render/render_assets.hpp"
+#include "platform/system/log.hpp"
+
 namespace ember {
 
 GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList scenes)
     : settings_(settings),
       store_(settings.dataDir, log),
       random_(settings.seed),
+      assets_(settings.dataRoot),
+      actions_(log),
+      mixer_(AudioMixer::LoadOrDefault(settings.dataRoot / "audio" / "mixer.json", log)),
       world_(log),
-      sceneSources_(settings.dataRoot),
+      audio_(world_, mixer_, audioBackend_),
+      sceneSources_(settings.dataRoot, assets_),
       scenes_(world_, std::move(scenes)),
       storeCommit_(store_) {
     if (settings.platform) platform_.Override(*settings.platform);
+    AddRenderLoaders(assets_);
+    AddAudioLoaders(assets_);
+    LoadBindings(log);
 
     world_.Provide<Store>(store_);
     world_.Provide<Random>(random_);
     world_.Provide<PlatformIdentity>(platform_);
     world_.Provide<SceneManager>(scenes_);
+    world_.Provide<AssetLibrary>(assets_);
+    world_.Provide<InputSystem>(actions_);
+    world_.Provide<AnimationSystem>(animation_);
+    world_.Provide<ParticleSimulation>(particles_);
     sceneSources_.AttachTo(scenes_);
 
     // The frame systems, in the order the world calls them within each step.
+    input_.SetConsumer([this](const InputFrame& frame) { actions_.ApplyFrame(frame); });
     world_.AddSystem(input_);
     world_.AddSystem(scenes_);
-    // Physics, animators and audio are added here as they arrive; each also fills its part of
-    // reportSources_ (audio: sounds; physics: velocity) and the input system sets input_'s consumer.
+    world_.AddSystem(animation_);
+    world_.AddSystem(particles_);
+    // The audio system joined the frame when it was made; the store commits last.
     world_.AddSystem(storeCommit_);
+
+    reportSources_.sounds = [this] {
+        std::vector<SoundRecord> sounds;
+        for (const RecordedPlay& play : audioBackend_.Plays()) {
+            sounds.push_back({play.frame, play.clip, play.source, play.volume, play.group});
+        }
+        return sounds;
+    };
+}
+
+void GameRuntime::LoadBindings(Log& log) {
+    std::vector<std::string> errors;
+    std::optional<BindingSet> bindings = BindingSet::Load(settings_.dataRoot / "input" / "bindings.json", errors);
+    for (const std::string& error : errors) log.Error(error);
+    if (bindings) actions_.ApplyBindings(*bindings);
 }
 
 }  // namespace ember

@@ -7,7 +7,14 @@
 #include "app/input_pump.hpp"
 #include "app/report_sources.hpp"
 #include "app/store_commit_system.hpp"
+#include "platform/audio/audio_mixer.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/audio/recording_audio_backend.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/render/animation_system.hpp"
+#include "platform/render/particle_simulation.hpp"
+#include "platform/scene/asset_library.hpp"
 #include "platform/scene/scene_list.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/store/store.hpp"
@@ -29,9 +36,10 @@ struct RuntimeSettings {
 /// The running game without its front: the world, its services and its frame systems, set up in
 /// one place. Fronts own one and drive World::RunFrame.
 ///
-/// Services (World::Find/Get): Store, Random, PlatformIdentity, SceneManager.
-/// Frame systems, in order: InputPump, SceneManager, [physics, animators, audio go here], and the
-/// store commit last.
+/// Services (World::Find/Get): Store, Random, PlatformIdentity, SceneManager, AssetLibrary,
+/// InputSystem, AnimationSystem, ParticleSimulation, AudioSystem, AudioMixer.
+/// Frame systems, in order: InputPump, SceneManager, animators, particles, audio, and the store
+/// commit last.
 class GameRuntime final {
 public:
     /// `log` must outlive the runtime.
@@ -43,18 +51,28 @@ public:
     Store& GetStore() { return store_; }
     SceneManager& Scenes() { return scenes_; }
     InputPump& Input() { return input_; }
+    InputSystem& Actions() { return actions_; }
     /// What modules add to reports and traces (sounds, body velocities).
     const ReportSources& Sources() const { return reportSources_; }
     const RuntimeSettings& Settings() const { return settings_; }
 
 private:
+    void LoadBindings(Log& log);
+
     RuntimeSettings settings_;
     // Services are declared before the world: objects still use them while the world shuts down.
     Store store_;
     Random random_;
     PlatformIdentity platform_;
     ReportSources reportSources_;
+    AssetLibrary assets_;
+    InputSystem actions_;
+    AnimationSystem animation_;
+    ParticleSimulation particles_;
+    AudioMixer mixer_;
+    RecordingAudioBackend audioBackend_;
     World world_;
+    AudioSystem audio_;
     GameScenes sceneSources_;
     SceneManager scenes_;
     InputPump input_;

@@ -5,15 +5,18 @@
 
 namespace ember {
 
-GameScenes::GameScenes(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {
+GameScenes::GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets)
+    : dataRoot_(dataRoot), fileScenes_(SceneFileContext{dataRoot, nullptr, &assets, {}}) {
     AddSandboxScenes(codeScenes_);
 }
 
 void GameScenes::AttachTo(SceneManager& manager) {
+    manager.AddSource(fileScenes_);
     manager.AddSource(codeScenes_);
 }
 
 std::unique_ptr<SceneBuild> GameScenes::Begin(World& world, std::string_view name) {
+    if (auto build = fileScenes_.Begin(world, name)) return build;
     return codeScenes_.Begin(world, name);
 }
 

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "platform/scene/scene_build.hpp"
+#include "platform/scene/scene_file_source.hpp"
 
 namespace ember {
 
+class AssetLibrary;
 class SceneManager;
 class World;
 
@@ -14,7 +16,8 @@ class World;
 /// and by --check-data. Scene files join here once their loader exists.
 class GameScenes final {
 public:
-    explicit GameScenes(std::filesystem::path dataRoot);
+    /// Scene files come first, then the scenes written in code; `assets` must outlive this.
+    GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets);
 
     /// Hands every source to `manager`.
     void AttachTo(SceneManager& manager);
@@ -25,6 +28,7 @@ public:
 
 private:
     std::filesystem::path dataRoot_;
+    FileSceneSource fileScenes_;
     CodeSceneSource codeScenes_;
 };
 

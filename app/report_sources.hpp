@@ -15,6 +15,8 @@ struct SoundRecord {
     int frame = 0;
     std::string clip;    ///< the clip's name
     std::string source;  ///< path of the object that played it
+    float volume = 1;    ///< source volume x one-shot scale x mixer gain when it started
+    std::string group;   ///< the mixer group it played through
 };
 
 /// What modules other than the core add to reports and traces. Each is optional: an empty function

@@ -26,7 +26,8 @@ Json SoundsJson(const ReportSources& sources) {
     Json sounds = Json::array();
     if (!sources.sounds) return sounds;
     for (const SoundRecord& sound : sources.sounds()) {
-        sounds.push_back({{"frame", sound.frame}, {"clip", sound.clip}, {"source", sound.source}});
+        sounds.push_back({{"frame", sound.frame}, {"clip", sound.clip}, {"source", sound.source},
+                          {"volume", FloatJson(sound.volume)}, {"group", sound.group}});
     }
     return sounds;
 }

@@ -108,7 +108,7 @@ TEST(CommandLineScenario, CheckDataReportsEveryProblemWithItsFile) {
     folder.Write("data/prefabs/bat.json", "{\n  \"name\": \"Bat\",\n}\n");
     GameRun broken = RunGame({"--check-data", "--data-root", folder.File("data")});
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_THAT(broken.out, HasSubstr("bat.json: not valid JSON: parse error at line 3"));
+    EXPECT_THAT(broken.out, HasSubstr("prefabs/bat.json: parse error at line 3"));
     EXPECT_THAT(broken.out, HasSubstr("scene_list.json: scene \"Ghost\": no scene file"));
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
+/// The game's own data folder: its bindings and mixer, so a run logs only what the test causes.
+std::filesystem::path ShippedData() {
+    const char* source = std::getenv("EMBERLINE_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "data";
+}
+
 /// A runtime on the Sandbox scene with its store in a fresh folder.
 class HeadlessRun : public ::testing::Test {
 protected:
@@ -27,7 +34,7 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         runtime_ =
-            std::make_unique<GameRuntime>(log_, RuntimeSettings{folder_, folder_ / "user", 1, std::nullopt},
+            std::make_unique<GameRuntime>(log_, RuntimeSettings{ShippedData(), folder_ / "user", 1, std::nullopt},
                                           SceneList({"Start", "Sandbox"}));
     }
     void TearDown() override {
@@ -117,7 +124,7 @@ TEST_F(HeadlessRun, ASeedGivesTheSameRunAndAnotherSeedAnotherRun) {
         Log log;
         log.SetEcho(false);
         GameRuntime runtime(log,
-                            RuntimeSettings{folder_, folder_ / ("seed" + std::to_string(seed)), seed, {}},
+                            RuntimeSettings{ShippedData(), folder_ / ("seed" + std::to_string(seed)), seed, {}},
                             SceneList({"Sandbox"}));
         EXPECT_TRUE(runtime.Scenes().LoadNow("Sandbox"));
         HeadlessPlan plan;
@@ -160,10 +167,11 @@ TEST_F(HeadlessRun, ReportHasTheDocumentedKeysInOrder) {
 TEST_F(HeadlessRun, ReportListsSoundsFromTheAudioHook) {
     int frames = Run(1);
     ReportSources sources;
-    sources.sounds = [] { return std::vector<SoundRecord>{{4, "jump", "Level/Player"}}; };
+    sources.sounds = [] { return std::vector<SoundRecord>{{4, "jump", "Level/Player", 0.5f, "Effects"}}; };
     Json report = Json::parse(
         MakeReport({runtime_->GetWorld(), runtime_->Scenes(), runtime_->GetStore(), sources, frames}));
-    EXPECT_EQ(report["sounds"], Json::parse(R"([{"frame": 4, "clip": "jump", "source": "Level/Player"}])"));
+    EXPECT_EQ(report["sounds"], Json::parse(R"([{"frame": 4, "clip": "jump", "source": "Level/Player",
+                                                  "volume": 0.5, "group": "Effects"}])"));
 }
 
 }  // namespace
