@@ -50,7 +50,13 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    // Undone level by level rather than through a matrix inverse: a zero scale (flat z, as 2D
+    // objects often have) makes the matrix singular, but the other axes can still be undone.
+    Transform* parent = Parent();
+    Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+    auto divide = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
+    return {divide(unrotated.x, localScale_.x), divide(unrotated.y, localScale_.y), divide(unrotated.z, localScale_.z)};
 }
 
 void Transform::Translate(const Vector3& offset, Space space) {

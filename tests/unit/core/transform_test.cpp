@@ -78,6 +78,17 @@ TEST_F(WorldTest, ThreeLevelsCompose) {
     EXPECT_TRUE(Near(c.LossyScale(), {2, 2, 2}));
 }
 
+TEST_F(WorldTest, AFlatParentStillPlacesItsChildren) {
+    // UI and touch controls carry a z scale of 0; x and y must still map both ways.
+    Transform& flat = world.CreateObject("Flat").GetTransform();
+    flat.SetLocalPosition({5, 5, 0});
+    flat.SetLocalScale({2, 2, 0});
+    Transform& child = world.CreateObject("Child", &flat.GetObject()).GetTransform();
+    child.SetPosition(Vector3(9, 7, 0));
+    EXPECT_TRUE(Near(child.LocalPosition(), {2, 1, 0}));
+    EXPECT_TRUE(Near(child.Position(), {9, 7, 0}));
+}
+
 struct ReparentCase {
     const char* name;
     bool keepWorldPose;
