@@ -133,6 +133,8 @@ Json FieldJson(const FieldOps& ops, const void* field) {
             return ArrayJson(ops, field);
         case FieldKind::Event:
             return EventJson(As<EventList>(field));
+        case FieldKind::Named:
+            return ops.getName(field);
     }
     return nullptr;
 }

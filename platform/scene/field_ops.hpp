@@ -25,6 +25,7 @@ enum class FieldKind {
     Asset,         // AssetRef<T> for an asset kind T
     Array,         // std::vector of any of the above
     Event,         // EventList (platform/scene/event_list.hpp): calls by name a widget event makes
+    Named,         // something chosen by its name and found at use (an input action)
 };
 
 /// How to handle one C++ field type without knowing it: a table of functions made per type.
@@ -47,6 +48,9 @@ struct FieldOps {
     // Enums, as their underlying int.
     int (*getInt)(const void* field) = nullptr;
     void (*setInt)(void* field, int value) = nullptr;
+    // Named values: the name is what files and reports hold.
+    std::string (*getName)(const void* field) = nullptr;
+    void (*setName)(void* field, std::string_view name) = nullptr;
     // Arrays.
     std::size_t (*size)(const void* field) = nullptr;
     void (*resize)(void* field, std::size_t size) = nullptr;

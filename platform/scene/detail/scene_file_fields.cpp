@@ -225,6 +225,10 @@ std::string ApplyValue(const DataValue& value, const FieldOps& ops, void* field,
             return ApplyArray(value, ops, field, context);
         case FieldKind::Event:
             return ApplyEvents(value, field, context);
+        case FieldKind::Named:
+            if (!value.IsString()) return "expected a name, got " + DescribeValue(value);
+            if (field) ops.setName(field, value.text);
+            return {};
     }
     return "fields of this kind cannot be set from a file";
 }
