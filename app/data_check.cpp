@@ -7,6 +7,8 @@
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/binding_set.hpp"
+#include "platform/physics/layer_settings.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/render_assets.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/data_check.hpp"
@@ -45,6 +47,9 @@ DataCheckers GameCheckers(AssetLibrary& assets, const fs::path& dataRoot) {
         if (AudioMixer::LoadDef(file, error)) return std::vector<std::string>{};
         return std::vector<std::string>{error};
     });
+    checkers.Add("physics/layers.json", [](const fs::path& file, const std::string& label) {
+        return CheckLayerSettings(file, label);
+    });
     // The scene list is read below, with the scenes it names.
     checkers.Add("scene_list.json", [](const fs::path&, const std::string&) { return std::vector<std::string>{}; });
     return checkers;
@@ -61,7 +66,7 @@ void CheckSceneList(const fs::path& dataRoot, AssetLibrary& assets, DataCheckRes
     Log log;
     log.SetEcho(false);
     World world(log);
-    GameScenes scenes(dataRoot, assets);
+    GameScenes scenes(dataRoot, assets, {});
     // Scene files were checked with the rest of the folder; here every listed name must have a builder.
     for (const std::string& name : list->Names()) {
         if (!scenes.Begin(world, name)) {
@@ -84,7 +89,14 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     AddRenderLoaders(assets);
     AddAudioLoaders(assets);
     DataCheckers checkers = GameCheckers(assets, dataRoot);
-    result.problems = CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, {}});
+    // Layer names as the game will know them, so masks and layers in scene files can be checked.
+    Log log;
+    log.SetEcho(false);
+    World world(log);
+    PhysicsWorld physics(world);
+    ApplyLayerSettings(dataRoot / "physics" / "layers.json", physics);
+    result.problems =
+        CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, LayerLookupOf(physics)});
     for (fs::recursive_directory_iterator it(dataRoot, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file(error)) ++result.filesChecked;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/audio/audio_assets.hpp"
 #include "platform/input/binding_set.hpp"
+#include "platform/physics/layer_settings.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/render_assets.hpp"
 #include "platform/system/log.hpp"
 
@@ -11,35 +13,48 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     : settings_(settings),
       store_(settings.dataDir, log),
       random_(settings.seed),
+      control_(log),
+      web_(log, false),
       assets_(settings.dataRoot),
       actions_(log),
       mixer_(AudioMixer::LoadOrDefault(settings.dataRoot / "audio" / "mixer.json", log)),
       world_(log),
       audio_(world_, mixer_, audioBackend_),
-      sceneSources_(settings.dataRoot, assets_),
+      physics_(world_),
+      ui_(world_),
+      sceneSources_(settings.dataRoot, assets_, LayerLookupOf(physics_)),
       scenes_(world_, std::move(scenes)),
       storeCommit_(store_) {
     if (settings.platform) platform_.Override(*settings.platform);
     AddRenderLoaders(assets_);
     AddAudioLoaders(assets_);
     LoadBindings(log);
+    LoadLayers(log);
 
     world_.Provide<Store>(store_);
     world_.Provide<Random>(random_);
     world_.Provide<PlatformIdentity>(platform_);
+    world_.Provide<ApplicationControl>(control_);
+    world_.Provide<WebAddress>(web_);
     world_.Provide<SceneManager>(scenes_);
     world_.Provide<AssetLibrary>(assets_);
     world_.Provide<InputSystem>(actions_);
     world_.Provide<AnimationSystem>(animation_);
     world_.Provide<ParticleSimulation>(particles_);
+    world_.Provide<PhysicsWorld>(physics_);
+    world_.Provide<UiSystem>(ui_);
     sceneSources_.AttachTo(scenes_);
 
     // The frame systems, in the order the world calls them within each step.
     input_.SetConsumer([this](const InputFrame& frame) { actions_.ApplyFrame(frame); });
     world_.AddSystem(input_);
     world_.AddSystem(scenes_);
+    world_.AddSystem(physics_);
     world_.AddSystem(animation_);
     world_.AddSystem(particles_);
+    world_.AddSystem(ui_);
+    actions_.SetPointerHandler(&ui_);
+    ConnectTouchControls();
     // The audio system joined the frame when it was made; the store commits last.
     world_.AddSystem(storeCommit_);
 
@@ -50,6 +65,22 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
         }
         return sounds;
     };
+    reportSources_.velocity = [](const SceneObject& object) -> std::optional<Vector2> {
+        const Rigidbody2D* body = object.GetComponent<Rigidbody2D>();
+        if (!body) return std::nullopt;
+        return body->Velocity();
+    };
+}
+
+void GameRuntime::LoadLayers(Log& log) {
+    for (const std::string& error : ApplyLayerSettings(settings_.dataRoot / "physics" / "layers.json", physics_)) {
+        log.Error(error);
+    }
+}
+
+void GameRuntime::ConnectTouchControls() {
+    ui_.SetActionValueHook([this](std::string_view action, Vector2 value) { actions_.SetVirtualValue(action, value); });
+    ui_.SetActionButtonHook([this](std::string_view action, bool down) { actions_.SetVirtualButton(action, down); });
 }
 
 void GameRuntime::LoadBindings(Log& log) {

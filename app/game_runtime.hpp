@@ -12,14 +12,18 @@
 #include "platform/audio/recording_audio_backend.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/particle_simulation.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/scene_list.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/store/store.hpp"
+#include "platform/system/application_control.hpp"
 #include "platform/system/platform_identity.hpp"
 #include "platform/system/random.hpp"
+#include "platform/system/web_address.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace ember {
 
@@ -36,10 +40,10 @@ struct RuntimeSettings {
 /// The running game without its front: the world, its services and its frame systems, set up in
 /// one place. Fronts own one and drive World::RunFrame.
 ///
-/// Services (World::Find/Get): Store, Random, PlatformIdentity, SceneManager, AssetLibrary,
-/// InputSystem, AnimationSystem, ParticleSimulation, AudioSystem, AudioMixer.
-/// Frame systems, in order: InputPump, SceneManager, animators, particles, audio, and the store
-/// commit last.
+/// Services (World::Find/Get): Store, Random, PlatformIdentity, ApplicationControl, WebAddress, SceneManager, AssetLibrary,
+/// InputSystem, PhysicsWorld, AnimationSystem, ParticleSimulation, UiSystem, AudioSystem, AudioMixer.
+/// Frame systems, in order: audio (it joins when made), InputPump, SceneManager, physics, animators,
+/// particles, UI, and the store commit last.
 class GameRuntime final {
 public:
     /// `log` must outlive the runtime.
@@ -52,18 +56,28 @@ public:
     SceneManager& Scenes() { return scenes_; }
     InputPump& Input() { return input_; }
     InputSystem& Actions() { return actions_; }
+    /// Quit requests from gameplay; fronts stop after the frame that asked.
+    ApplicationControl& Control() { return control_; }
+    /// Opens nothing until a windowed front calls SetOpenBrowser(true).
+    WebAddress& Web() { return web_; }
+    PhysicsWorld& Physics() { return physics_; }
+    UiSystem& Ui() { return ui_; }
     /// What modules add to reports and traces (sounds, body velocities).
     const ReportSources& Sources() const { return reportSources_; }
     const RuntimeSettings& Settings() const { return settings_; }
 
 private:
     void LoadBindings(Log& log);
+    void LoadLayers(Log& log);
+    void ConnectTouchControls();
 
     RuntimeSettings settings_;
     // Services are declared before the world: objects still use them while the world shuts down.
     Store store_;
     Random random_;
     PlatformIdentity platform_;
+    ApplicationControl control_;
+    WebAddress web_;
     ReportSources reportSources_;
     AssetLibrary assets_;
     InputSystem actions_;
@@ -73,6 +87,8 @@ private:
     RecordingAudioBackend audioBackend_;
     World world_;
     AudioSystem audio_;
+    PhysicsWorld physics_;
+    UiSystem ui_;
     GameScenes sceneSources_;
     SceneManager scenes_;
     InputPump input_;

@@ -5,8 +5,8 @@
 
 namespace ember {
 
-GameScenes::GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets)
-    : dataRoot_(dataRoot), fileScenes_(SceneFileContext{dataRoot, nullptr, &assets, {}}) {
+GameScenes::GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets, LayerLookup layers)
+    : dataRoot_(dataRoot), fileScenes_(SceneFileContext{dataRoot, nullptr, &assets, std::move(layers)}) {
     AddSandboxScenes(codeScenes_);
 }
 

@@ -16,8 +16,9 @@ class World;
 /// and by --check-data. Scene files join here once their loader exists.
 class GameScenes final {
 public:
-    /// Scene files come first, then the scenes written in code; `assets` must outlive this.
-    GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets);
+    /// Scene files come first, then the scenes written in code; `assets` must outlive this, and
+    /// `layers` turns layer names in files into numbers.
+    GameScenes(std::filesystem::path dataRoot, AssetLibrary& assets, LayerLookup layers);
 
     /// Hands every source to `manager`.
     void AttachTo(SceneManager& manager);
