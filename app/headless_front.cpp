@@ -20,6 +20,8 @@ int HeadlessFront::Run() {
         runtime_.GetWorld().RunFrame(plan_.dt);
         ++frame;
         if (plan_.afterFrame) plan_.afterFrame();
+        // The game asked to end: the frame that asked has run to its end, and it is the last.
+        if (runtime_.Control().QuitRequested()) break;
         if (plan_.paced) {
             nextFrame += frameLength;
             std::this_thread::sleep_until(nextFrame);

@@ -25,7 +25,8 @@ class HeadlessFront final {
 public:
     HeadlessFront(GameRuntime& runtime, HeadlessPlan plan) : runtime_(runtime), plan_(std::move(plan)) {}
 
-    /// Runs frames until the plan's frame count, a quit in the input or a stop request.
+    /// Runs frames until the plan's frame count, a quit in the input, a stop request, or the end
+    /// of a frame in which the game asked to quit (ApplicationControl).
     /// Returns the number of frames run.
     int Run();
 

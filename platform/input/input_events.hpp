@@ -18,6 +18,9 @@ struct PointerEvent {
     enum class Kind { Down, Up, Move };
     Kind kind = Kind::Move;
     Vector2 position{0, 0};
+    /// Which pointer: 0 the mouse (and scripted pointers); 1 and up a finger on a touch screen.
+    /// A finger keeps its number from down to up; then the lowest free number goes to the next one.
+    int finger = 0;
 };
 
 /// A change of a named action given directly (input scripts, replays).
