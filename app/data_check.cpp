@@ -13,6 +13,7 @@
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/data_check.hpp"
 #include "platform/scene/scene_list.hpp"
+#include "platform/scene/tiled_data.hpp"
 #include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
@@ -87,6 +88,7 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     }
     AssetLibrary assets(dataRoot);
     AddRenderLoaders(assets);
+    AddTiledLoaders(assets);
     AddAudioLoaders(assets);
     DataCheckers checkers = GameCheckers(assets, dataRoot);
     // Layer names as the game will know them, so masks and layers in scene files can be checked.
@@ -95,6 +97,7 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     World world(log);
     PhysicsWorld physics(world);
     ApplyLayerSettings(dataRoot / "physics" / "layers.json", physics);
+    AddTiledCheckers(checkers, {dataRoot, &TypeRegistry::Builtin(), &assets, LayerLookupOf(physics)});
     result.problems =
         CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, LayerLookupOf(physics)});
     for (fs::recursive_directory_iterator it(dataRoot, error), end; !error && it != end; it.increment(error)) {

@@ -85,6 +85,9 @@ struct ObjectDef {
 struct SceneDefinition {
     std::string file;  ///< the file as messages name it ("data/scenes/1Game.scene.json")
     std::vector<ObjectDef> roots;
+    /// A level's Tiled map, relative to the data root ("levels/1.tmj"): its layers and objects
+    /// join the scene under a root object named "Level", after the file's own roots.
+    std::optional<std::string> map;
 };
 
 }  // namespace ember

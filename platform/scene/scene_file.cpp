@@ -41,8 +41,16 @@ public:
                       DescribeValue(root));
             return;
         }
-        ReportKeys(root, {"objects"}, file_ + ": ");
+        ReportKeys(root, {"objects", "map"}, file_ + ": ");
+        if (const DataValue* map = root.Find("map")) {
+            if (map->IsString() && !map->text.empty())
+                out.map = map->text;
+            else
+                FileError("key \"map\": expected the path of a Tiled map (\"levels/1.tmj\"), got " +
+                          DescribeValue(*map));
+        }
         const DataValue* objects = root.Find("objects");
+        if (!objects && out.map) return;  // a level may be its map alone
         if (!objects) return FileError("missing \"objects\", the list of root objects");
         if (!objects->IsList())
             return FileError("key \"objects\": expected a list, got " + DescribeValue(*objects));
@@ -307,7 +315,7 @@ SceneDefinition ParseText(std::string_view text, std::string label, std::vector<
     std::string problem = detail::ParseJson(text, root);
     if (!problem.empty()) {
         errors.push_back(label + ": " + problem);
-        return SceneDefinition{std::move(label), {}};
+        return SceneDefinition{std::move(label), {}, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }
@@ -318,7 +326,7 @@ SceneDefinition ReadFile(const std::filesystem::path& file, std::string label,
     std::string problem = detail::ReadJsonFile(file, root);
     if (!problem.empty()) {
         errors.push_back(label + ": " + problem);
-        return SceneDefinition{std::move(label), {}};
+        return SceneDefinition{std::move(label), {}, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }

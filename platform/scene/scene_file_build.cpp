@@ -8,6 +8,7 @@
 #include "platform/scene/detail/scene_file_builder.hpp"
 #include "platform/scene/detail/scene_file_checker.hpp"
 #include "platform/scene/detail/scene_file_expander.hpp"
+#include "platform/scene/detail/tiled_plan.hpp"
 #include "platform/scene/type_registry.hpp"
 
 namespace ember {
@@ -24,6 +25,7 @@ struct SceneFileBuild::Work {
     AssetLibrary* assets;
     std::filesystem::path file;  // a scene build's file
     std::string prefab;          // a prefab build's prefab
+    std::string map;             // a map build's map
     detail::ScenePlan plan;
     std::optional<detail::PlanBuilder> builder;
     std::vector<std::string> builderErrors;
@@ -58,6 +60,14 @@ std::unique_ptr<SceneFileBuild> SceneFileBuild::ForPrefab(World& world, SceneFil
     return build;
 }
 
+std::unique_ptr<SceneFileBuild> SceneFileBuild::ForMap(World& world, SceneFileContext context,
+                                                       std::shared_ptr<PrefabLibrary> prefabs,
+                                                       std::string mapPath) {
+    std::unique_ptr<SceneFileBuild> build(new SceneFileBuild(world, std::move(context), std::move(prefabs)));
+    build->work_->map = std::move(mapPath);
+    return build;
+}
+
 const std::vector<SceneObject*>& SceneFileBuild::Roots() const {
     return work_->builder ? work_->builder->Roots() : work_->noRoots;
 }
@@ -82,8 +92,9 @@ float SceneFileBuild::Step() {
     } catch (const std::exception& e) {
         // Outside data reached code that threw (a component's constructor, a loader): the build
         // ends with the problem instead of taking the game down.
-        std::string file =
-            w.prefab.empty() ? DataFileLabel(w.context.dataRoot, w.file) : "prefab \"" + w.prefab + "\"";
+        std::string file = !w.prefab.empty() ? "prefab \"" + w.prefab + "\""
+                           : !w.map.empty()  ? "map \"" + w.map + "\""
+                                             : DataFileLabel(w.context.dataRoot, w.file);
         w.builderErrors.push_back(file + ": building stopped: " + e.what());
         w.finished = true;
     }
@@ -95,10 +106,21 @@ void SceneFileBuild::Prepare() {
     Work& w = *work_;
     std::vector<std::string> found;
     detail::PlanExpander expander(w.plan, *w.prefabs, found);
-    if (w.prefab.empty()) {
-        auto scene = std::make_shared<SceneDefinition>(
-            ReadSceneFile(w.file, DataFileLabel(w.context.dataRoot, w.file), found));
+    detail::TiledMapSource map{w.context.dataRoot, w.map, "map \"" + w.map + "\"", w.prefabs.get(),
+                               w.context.layerNames};
+    if (!w.map.empty()) {
+        detail::ExpandTiledMap(expander, w.plan, map, found);
+    } else if (w.prefab.empty()) {
+        std::string label = DataFileLabel(w.context.dataRoot, w.file);
+        auto scene = std::make_shared<SceneDefinition>(ReadSceneFile(w.file, label, found));
+        std::optional<std::string> level = scene->map;
         expander.ExpandScene(std::move(scene));
+        if (level) {
+            // The map's objects come after the scene's own, under a root of their own.
+            map.path = *level;
+            map.referrer = label + ": key \"map\"";
+            detail::ExpandTiledMap(expander, w.plan, map, found);
+        }
     } else {
         std::string problem;
         std::shared_ptr<const PrefabFile> prefab = w.prefabs->Find(w.prefab, problem);

@@ -31,6 +31,11 @@ public:
     static std::unique_ptr<SceneFileBuild> ForPrefab(World& world, SceneFileContext context,
                                                      std::shared_ptr<PrefabLibrary> prefabs,
                                                      std::string name);
+    /// A build of a Tiled map alone (data-relative `mapPath`, "levels/1.tmj"), its root object
+    /// "Level" the only root (checking a map; tools, benchmarks).
+    static std::unique_ptr<SceneFileBuild> ForMap(World& world, SceneFileContext context,
+                                                  std::shared_ptr<PrefabLibrary> prefabs,
+                                                  std::string mapPath);
     ~SceneFileBuild() override;
 
     /// At least 1.

@@ -27,6 +27,7 @@ void PlanBuilder::BuildNode(int index) {
         made.SetEnabled(component.enabled);
         SetFields(index, component, made);
     }
+    if (node.finish) node.finish(object);
     objects_.push_back(&object);
 }
 

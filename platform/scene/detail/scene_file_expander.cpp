@@ -25,7 +25,7 @@ void SetField(PlanComponent& component, const std::string& name, const DataValue
 }  // namespace
 
 void PlanExpander::ExpandScene(std::shared_ptr<const SceneDefinition> scene) {
-    plan_.scopes.push_back({scene->file, "", -1, "", {}});
+    plan_.scopes.push_back({scene->file, "", -1, "", {}, {}, ""});
     for (const ObjectDef& root : scene->roots) Expand(root, -1, 0);
     plan_.keep.push_back(std::move(scene));
 }
@@ -107,7 +107,7 @@ std::shared_ptr<const PrefabFile> PlanExpander::FindPrefab(const std::string& na
 }
 
 int PlanExpander::AddScope(const PrefabFile& prefab) {
-    plan_.scopes.push_back({prefab.definition.file, prefab.name, -1, "", {}});
+    plan_.scopes.push_back({prefab.definition.file, prefab.name, -1, "", {}, {}, ""});
     return static_cast<int>(plan_.scopes.size()) - 1;
 }
 

@@ -24,16 +24,19 @@ public:
     void ExpandScene(std::shared_ptr<const SceneDefinition> scene);
     /// A prefab file on its own, as the scene's only root (checking the file): scope 0 is the prefab.
     void ExpandPrefab(std::shared_ptr<const PrefabFile> prefab);
+    /// One object (and what it holds) under `parent` (-1: a root), its values written in `scope`;
+    /// returns its node, or -1 when the scene is full. `def` must outlive the plan.
+    int Expand(const ObjectDef& def, int parent, int scope);
+    /// Applies one change to the prefab instance at `root` (`change` must outlive the plan).
+    void ApplyOverride(const OverrideDef& change, int root, int scope, const std::string& prefab);
 
 private:
-    int Expand(const ObjectDef& def, int parent, int scope);
     int ExpandPlain(const ObjectDef& def, int parent, int scope);
     int ExpandInstance(const ObjectDef& def, int parent, int scope);
     std::shared_ptr<const PrefabFile> FindPrefab(const std::string& name, std::string& problem);
     int AddScope(const PrefabFile& prefab);
     int NewNode(std::string name, int parent, int scope);
     void ApplyProperties(const ObjectDef& def, int node, int scope);
-    void ApplyOverride(const OverrideDef& change, int root, int scope, const std::string& prefab);
     void ApplyProperty(const OverrideDef& change, int node, int scope);
     void AddComponents(const ObjectDef& def, int node, int scope);
     PlanNode& Node(int node) { return plan_.nodes[static_cast<std::size_t>(node)]; }

@@ -31,7 +31,16 @@ std::string ScenePlan::PathIn(int node, int scope) const {
 }
 
 std::string ScenePlan::Place(int node, int scope) const {
-    return scopes[static_cast<std::size_t>(scope)].file + ": object \"" + PathIn(node, scope) + "\"";
+    const PlanScope& s = scopes[static_cast<std::size_t>(scope)];
+    std::string below;
+    for (int at = node; !s.labels.empty() && at >= 0; at = nodes[static_cast<std::size_t>(at)].parent) {
+        auto label = s.labels.find(at);
+        if (label != s.labels.end())
+            return s.file + ": " + label->second + (below.empty() ? "" : ": child \"" + below + "\"");
+        below = below.empty() ? nodes[static_cast<std::size_t>(at)].name
+                              : nodes[static_cast<std::size_t>(at)].name + "/" + below;
+    }
+    return s.file + ": object \"" + PathIn(node, scope) + "\"";
 }
 
 int ScenePlan::FindBelow(int node, std::string_view relativePath) const {
@@ -47,7 +56,9 @@ int ScenePlan::FindBelow(int node, std::string_view relativePath) const {
 
 int ScenePlan::Resolve(int scope, std::string_view reference, std::string& error) const {
     const PlanScope& s = scopes[static_cast<std::size_t>(scope)];
-    std::string within = s.prefab.empty() ? "this scene" : "prefab \"" + s.prefab + "\"";
+    std::string within = !s.within.empty()  ? s.within
+                         : s.prefab.empty() ? "this scene"
+                                            : "prefab \"" + s.prefab + "\"";
     if (reference.starts_with('#')) {
         auto it = s.ids.find(std::string(reference.substr(1)));
         if (it != s.ids.end()) return it->second;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 #include "platform/scene/scene_definition.hpp"
 
 namespace ember {
+class SceneObject;
 struct TypeInfo;
-}
+}  // namespace ember
 
 namespace ember::detail {
 
@@ -22,6 +24,10 @@ struct PlanScope {
     int root = -1;         // the instance root; -1 for the scene
     std::string rootName;  // the root's name in the prefab's file
     std::unordered_map<std::string, int> ids;
+    // How messages name objects that a file names otherwise than by path (a Tiled map's
+    // `object 41 "Bat"`); objects below one are named from it.
+    std::unordered_map<int, std::string> labels;
+    std::string within;  // where references resolve, for messages; "" for this scene or the prefab
 };
 
 struct PlanField {
@@ -54,6 +60,9 @@ struct PlanNode {
     std::vector<int> children;
     int scope = 0;  // the scope that made the object
     std::vector<PlanComponent> components;
+    // Finishes the object in code once its components are made (a map's tile layer adds its
+    // tiles and colliders); empty for most.
+    std::function<void(SceneObject&)> finish;
 };
 
 /// A scene or prefab file flattened into the objects to build: parents before children, in
