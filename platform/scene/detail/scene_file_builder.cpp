@@ -46,6 +46,17 @@ void PlanBuilder::SetFields(int node, const PlanComponent& component, Component&
     }
 }
 
+namespace {
+
+Component* FindOfKind(const SceneObject& object, const TypeInfo& kind) {
+    for (const auto& component : object.Components()) {
+        if (component->Type() == &kind) return component.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void PlanBuilder::ResolveReferences() {
     for (const PendingRef& ref : refs_) {
         SceneObject& target = *objects_[static_cast<std::size_t>(ref.node)];
@@ -53,9 +64,9 @@ void PlanBuilder::ResolveReferences() {
             ref.ops->setRef(ref.field, &target);
             continue;
         }
-        Component* component = ref.ops->findOn(target);
+        Component* component = ref.kind ? FindOfKind(target, *ref.kind) : ref.ops->findOn(target);
         if (!component || !ref.ops->setRef(ref.field, component)) {
-            std::string_view kind = registry_.NameOf(*ref.ops->target);
+            std::string_view kind = ref.kind ? std::string_view(ref.kind->name) : registry_.NameOf(*ref.ops->target);
             errors_.push_back(
                 ref.where + "object \"" + ref.written + "\" has no " +
                 (kind.empty() ? std::string("component of the field's kind") : std::string(kind)));

@@ -27,12 +27,21 @@ std::string ApplyReference(const DataValue& value, const FieldOps& ops, void* fi
     if (!value.IsString() || value.text.empty()) {
         return "expected an object path (\"Root/Child\") or \"#id\", got " + DescribeValue(value);
     }
+    // "Player:PlayerAttack" names one component of an object that has several of the field's kind.
+    std::string path = value.text;
+    const TypeInfo* kind = nullptr;
+    if (std::size_t colon = path.rfind(':'); ops.kind == FieldKind::ComponentRef && colon != std::string::npos) {
+        std::string kindName = path.substr(colon + 1);
+        kind = context.registry.Find(kindName);
+        if (!kind) return "no component type is called \"" + kindName + "\"";
+        path.resize(colon);
+    }
     std::string problem;
-    int node = context.plan.Resolve(context.scope, value.text, problem);
+    int node = context.plan.Resolve(context.scope, path, problem);
     if (node < 0) return problem;
     if (field && context.refs) {
         std::string at = context.at.empty() ? "" : context.at + ": ";
-        context.refs->push_back({field, &ops, node, context.where + at, value.text});
+        context.refs->push_back({field, &ops, node, context.where + at, value.text, kind});
     }
     return {};
 }

@@ -21,6 +21,7 @@ struct PendingRef {
     int node = -1;
     std::string where;    // message prefix: `<file>: object "<path>": field Type.name[2]: `
     std::string written;  // the reference as the file wrote it
+    const TypeInfo* kind = nullptr;  // "Path:Kind" picks that component, not the field's first match
 };
 
 /// An event binding waiting for its target component to exist.

@@ -186,3 +186,27 @@ TEST_F(SceneFileFields, NullClearsReferencesAndAssets) {
 
 }  // namespace
 }  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+TEST_F(SceneFileFields, APathWithAKindPicksThatComponent) {
+    // Two circles on one object: "Path:Kind" must reach the one asked for, and a kind the object
+    // lacks (or that cannot fill the field) is an error naming it.
+    WriteScene("Kinds", R"({"name": "Shapes", "components": [{"type": "SfTarget"},
+                             {"type": "SfCircle", "fields": {"size": 1}}, {"type": "SfCircle", "fields": {"size": 2}}]},
+                           {"name": "User", "components": [{"type": "SfShapeUser", "fields": {"shape": "Shapes:SfCircle"}}]})");
+    ASSERT_THAT(Build("Kinds"), IsEmpty());
+    EXPECT_EQ(world.FindByPath("User")->GetComponent<SfShapeUser>()->shape->size, 1.0f);
+
+    WriteScene("WrongKind", R"({"name": "Shapes", "components": [{"type": "SfTarget"}]},
+                               {"name": "User", "components": [{"type": "SfShapeUser", "fields": {"shape": "Shapes:SfTarget"}}]},
+                               {"name": "Other", "components": [{"type": "SfShapeUser", "fields": {"shape": "Shapes:Nothing"}}]})");
+    std::vector<std::string> problems = Build("WrongKind");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("no component type is called \"Nothing\""));
+    EXPECT_THAT(problems[1], ::testing::HasSubstr("object \"Shapes:SfTarget\" has no SfTarget"));
+}
+
+}  // namespace
+}  // namespace ember::test
