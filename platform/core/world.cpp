@@ -256,7 +256,9 @@ void World::DestroyTree(SceneObject& object) {
             component.MarkDead();
         }
     }
-    Detach(object);
+    // Every object of the tree, not only its top: a destroy or exit call may have moved one out of
+    // it (a player letting go of its platform), and it must not stay listed where it now is.
+    for (SceneObject* o : tree) Detach(*o);
     for (SceneObject* o : tree) o->MarkDead();
     freeNeeded_ = true;
 }

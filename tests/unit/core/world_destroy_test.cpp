@@ -96,6 +96,20 @@ TEST_F(DestroyTest, DestroyCallsMayDestroyMoreInTheSameFrame) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST_F(DestroyTest, AChildMovedOutByADisableCallGoesWithItsTree) {
+    // A player letting go of its platform as the level goes: it left the tree after the tree was
+    // gathered, and must not be left listed as a root once freed.
+    SceneObject* child = target->Children().front();
+    child->GetComponent<Recorder>()->react = [](Recorder& self, std::string_view hook) {
+        if (hook == "disable") self.GetObject().SetParent(nullptr);
+    };
+    world.Destroy(*target);
+    Frames(1);
+    world.ClearScene();
+    EXPECT_EQ(journal.Count("Child.destroy"), 1);
+    for (SceneObject* root : world.SceneRoots()) EXPECT_NE(root->Name(), "Child");
+}
+
 TEST_F(DestroyTest, ObjectMadeInADestroyCallLives) {
     target->GetComponent<Recorder>()->react = [&](Recorder&, std::string_view hook) {
         if (hook == "destroy") Record("Spark");
