@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <system_error>
 #include <variant>
@@ -12,9 +14,14 @@
 #include "app/game_runtime.hpp"
 #include "app/headless_front.hpp"
 #include "app/report_writer.hpp"
+#include "app/screenshot.hpp"
 #include "app/trace_writer.hpp"
+#include "app/windowed_front.hpp"
+#include "platform/audio/sdl_audio_backend.hpp"
 #include "platform/input/input_recorder.hpp"
 #include "platform/input/scripted_input.hpp"
+#include "platform/input/sdl_input_source.hpp"
+#include "platform/render/detail/display_window.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/user_data_folder.hpp"
 
@@ -51,6 +58,11 @@ bool RunOutputs::Open(const CommandLine& options, std::string& error) {
         }
     }
     if (!options.record.empty() && !recorder.Open(options.record, error)) return false;
+    // The picture is written after the run; a path that cannot be written is known now.
+    if (!options.screenshot.empty() && !std::ofstream(options.screenshot, std::ios::binary | std::ios::trunc)) {
+        error = options.screenshot.string() + ": the screenshot cannot be written";
+        return false;
+    }
     return options.trace.empty() || trace.Open(options.trace, options.traceObjects, error);
 }
 
@@ -78,17 +90,27 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The one place that decides how a run is shown. There is no window yet: without --headless the
-/// game says so and runs without one, paced in real time like a window would be.
-HeadlessPlan ChooseFront(const CommandLine& options, std::ostream& err) {
-    HeadlessPlan plan;
-    plan.frames = options.frames;
-    plan.dt = options.dt;
-    if (!options.headless) {
-        err << "emberline: the game window is not available yet; running without one (Ctrl-C stops)\n";
-        plan.paced = true;
+/// How a run is shown: in a window, or (with --headless, or when no window can be opened) without.
+struct FrontChoice {
+    std::unique_ptr<detail::DisplayWindow> window;
+    HeadlessPlan headless;
+};
+
+/// The one place that decides how a run is shown. Without --headless the game opens its window;
+/// when it cannot (no display), it says why and runs without one, paced in real time like a window.
+FrontChoice ChooseFront(const CommandLine& options, const fs::path& dataRoot, std::ostream& err) {
+    FrontChoice choice;
+    choice.headless.frames = options.frames;
+    choice.headless.dt = options.dt;
+    if (options.headless) return choice;
+    std::string why;
+    choice.window = detail::DisplayWindow::Open("Emberline", options.width, options.height,
+                                                dataRoot / "icons" / "emberline.png", why);
+    if (!choice.window) {
+        err << "emberline: no game window (" << why << "); running without one (Ctrl-C stops)\n";
+        choice.headless.paced = true;
     }
-    return plan;
+    return choice;
 }
 
 std::uint64_t SeedFor(const CommandLine& options) {
@@ -188,10 +210,21 @@ int Application::Play(const CommandLine& options) {
     RunOutputs outputs;
     if (!outputs.Open(options, error)) return Fail(kExitBadCommandLine, error);
 
-    HeadlessPlan plan = ChooseFront(options, err_);
+    FrontChoice front = ChooseFront(options, dataRoot, err_);
     Log log;
     RuntimeSettings settings{dataRoot, options.dataDir.empty() ? DefaultUserDataFolder() : options.dataDir,
                              SeedFor(options), options.platform};
+    std::optional<SdlAudioBackend> sound;
+    std::optional<SdlInputSource> devices;
+    if (front.window) {
+        sound.emplace(log, dataRoot);
+        // A script, when given, drives the run instead of the devices.
+        if (!script) devices.emplace(log, dataRoot / "input" / "gamecontrollerdb.txt");
+        settings.audioDevice = &*sound;
+        settings.screenSize = front.window->DrawableSize();
+    } else {
+        settings.screenSize = Vector2(static_cast<float>(options.width), static_cast<float>(options.height));
+    }
     GameRuntime runtime(log, settings, std::move(*list));
     if (script) runtime.Input().SetSource(&*script);
     if (outputs.recorder.IsOpen()) runtime.Input().SetRecorder(&outputs.recorder);
@@ -200,14 +233,21 @@ int Application::Play(const CommandLine& options) {
     int status = kExitDone;
     int framesRun = 0;
     if (runtime.Scenes().LoadNow(*scene)) {
-        plan.stopRequested = stopRequested_;
+        std::function<void()> afterFrame;
         if (outputs.trace.IsOpen()) {
-            plan.afterFrame = [&] { outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources()); };
+            afterFrame = [&] { outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources()); };
         }
-        framesRun = HeadlessFront(runtime, std::move(plan)).Run();
-        if (!options.screenshot.empty()) {
-            log.Warning("--screenshot: drawing is not available yet; no picture was written to " +
-                        options.screenshot.string());
+        if (front.window) {
+            WindowedPlan plan{options.frames, devices ? &*devices : nullptr, stopRequested_, std::move(afterFrame)};
+            framesRun = WindowedFront(runtime, *front.window, std::move(plan)).Run();
+        } else {
+            front.headless.stopRequested = stopRequested_;
+            front.headless.afterFrame = std::move(afterFrame);
+            framesRun = HeadlessFront(runtime, std::move(front.headless)).Run();
+        }
+        if (!options.screenshot.empty() &&
+            !SaveScreenshot(runtime, options.screenshot, options.width, options.height, error)) {
+            status = Fail(kExitBadCommandLine, error);
         }
     } else {
         status = Fail(kExitDataError, "scene \"" + *scene + "\" did not start (see the errors above)");

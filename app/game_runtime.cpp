@@ -5,6 +5,7 @@
 #include "platform/physics/layer_settings.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/render_assets.hpp"
+#include "platform/scene/tiled_data.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -18,15 +19,19 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       assets_(settings.dataRoot),
       actions_(log),
       mixer_(AudioMixer::LoadOrDefault(settings.dataRoot / "audio" / "mixer.json", log)),
+      audioOut_(audioBackend_, settings.audioDevice),
+      display_(settings.screenSize),
       world_(log),
-      audio_(world_, mixer_, audioBackend_),
+      audio_(world_, mixer_, audioOut_),
       physics_(world_),
       ui_(world_),
+      interpolation_(world_),
       sceneSources_(settings.dataRoot, assets_, LayerLookupOf(physics_)),
       scenes_(world_, std::move(scenes)),
       storeCommit_(store_) {
     if (settings.platform) platform_.Override(*settings.platform);
     AddRenderLoaders(assets_);
+    AddTiledLoaders(assets_);
     AddAudioLoaders(assets_);
     LoadBindings(log);
     LoadLayers(log);
@@ -43,6 +48,11 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<ParticleSimulation>(particles_);
     world_.Provide<PhysicsWorld>(physics_);
     world_.Provide<UiSystem>(ui_);
+    world_.Provide<Display>(display_);
+    world_.Provide<CameraBrain>(cameraBrain_);
+    world_.Provide<BodyInterpolation>(interpolation_);
+    ui_.SetScreenSize(settings.screenSize);
+    display_.SetParticles(&particles_);
     sceneSources_.AttachTo(scenes_);
 
     // The frame systems, in the order the world calls them within each step.
@@ -53,6 +63,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.AddSystem(animation_);
     world_.AddSystem(particles_);
     world_.AddSystem(ui_);
+    world_.AddSystem(interpolation_);
+    world_.AddSystem(cameraBrain_);
     actions_.SetPointerHandler(&ui_);
     ConnectTouchControls();
     // The audio system joined the frame when it was made; the store commits last.
@@ -81,6 +93,12 @@ void GameRuntime::LoadLayers(Log& log) {
 void GameRuntime::ConnectTouchControls() {
     ui_.SetActionValueHook([this](std::string_view action, Vector2 value) { actions_.SetVirtualValue(action, value); });
     ui_.SetActionButtonHook([this](std::string_view action, bool down) { actions_.SetVirtualButton(action, down); });
+}
+
+GameRuntime::~GameRuntime() {
+    // Objects' disable calls reach the UI, physics and audio systems, which are members made after
+    // the world and so gone before it; end the objects first.
+    world_.DestroyEverything();
 }
 
 void GameRuntime::LoadBindings(Log& log) {

@@ -14,6 +14,9 @@
 #include "platform/input/input_system.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animation_system.hpp"
+#include "platform/render/body_interpolation.hpp"
+#include "platform/render/camera_brain.hpp"
+#include "platform/render/display.hpp"
 #include "platform/render/particle_simulation.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/scene_list.hpp"
@@ -35,19 +38,27 @@ struct RuntimeSettings {
     std::filesystem::path dataDir;   ///< the store and save.json
     std::uint64_t seed = Random::kDefaultSeed;
     std::optional<RuntimePlatform> platform;  ///< unset: the build's own
+    /// Pixels of the picture: the window's drawable, or headless the --size of screenshots.
+    Vector2 screenSize{1280, 720};
+    /// The sound device of a windowed run (not owned; it must outlive the runtime). Every play is
+    /// recorded for the report as well. nullptr: recording only (headless).
+    AudioBackend* audioDevice = nullptr;
 };
 
 /// The running game without its front: the world, its services and its frame systems, set up in
 /// one place. Fronts own one and drive World::RunFrame.
 ///
 /// Services (World::Find/Get): Store, Random, PlatformIdentity, ApplicationControl, WebAddress, SceneManager, AssetLibrary,
-/// InputSystem, PhysicsWorld, AnimationSystem, ParticleSimulation, UiSystem, AudioSystem, AudioMixer.
+/// InputSystem, PhysicsWorld, AnimationSystem, ParticleSimulation, UiSystem, AudioSystem, AudioMixer,
+/// Display, CameraBrain, BodyInterpolation.
 /// Frame systems, in order: audio (it joins when made), InputPump, SceneManager, physics, animators,
-/// particles, UI, and the store commit last.
+/// particles, UI, interpolation, the camera brain, and the store commit last.
 class GameRuntime final {
 public:
     /// `log` must outlive the runtime.
     GameRuntime(Log& log, const RuntimeSettings& settings, SceneList scenes);
+    /// Ends every object's life while the systems below the world still exist.
+    ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
 
@@ -62,11 +73,33 @@ public:
     WebAddress& Web() { return web_; }
     PhysicsWorld& Physics() { return physics_; }
     UiSystem& Ui() { return ui_; }
+    Display& GetDisplay() { return display_; }
     /// What modules add to reports and traces (sounds, body velocities).
     const ReportSources& Sources() const { return reportSources_; }
     const RuntimeSettings& Settings() const { return settings_; }
 
 private:
+    /// Hands every call to the recording and, when there is one, to the sound device.
+    class AudioFanOut final : public AudioBackend {
+    public:
+        AudioFanOut(RecordingAudioBackend& recording, AudioBackend* device) : recording_(recording), device_(device) {}
+        void Play(const VoiceStart& start) override { Each([&](AudioBackend& b) { b.Play(start); }); }
+        void SetGain(VoiceId voice, float gain) override { Each([&](AudioBackend& b) { b.SetGain(voice, gain); }); }
+        void Stop(VoiceId voice) override { Each([&](AudioBackend& b) { b.Stop(voice); }); }
+        void Release(VoiceId voice) override { Each([&](AudioBackend& b) { b.Release(voice); }); }
+        void Pause(VoiceId voice) override { Each([&](AudioBackend& b) { b.Pause(voice); }); }
+        void Resume(VoiceId voice) override { Each([&](AudioBackend& b) { b.Resume(voice); }); }
+
+    private:
+        template <class Call>
+        void Each(Call call) {
+            call(recording_);
+            if (device_) call(*device_);
+        }
+        RecordingAudioBackend& recording_;
+        AudioBackend* device_;
+    };
+
     void LoadBindings(Log& log);
     void LoadLayers(Log& log);
     void ConnectTouchControls();
@@ -85,10 +118,14 @@ private:
     ParticleSimulation particles_;
     AudioMixer mixer_;
     RecordingAudioBackend audioBackend_;
+    AudioFanOut audioOut_;
+    Display display_;
+    CameraBrain cameraBrain_;
     World world_;
     AudioSystem audio_;
     PhysicsWorld physics_;
     UiSystem ui_;
+    BodyInterpolation interpolation_;
     GameScenes sceneSources_;
     SceneManager scenes_;
     InputPump input_;

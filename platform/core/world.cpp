@@ -8,8 +8,9 @@ namespace ember {
 
 World::World(Log& log) : log_(log), scheduler_(log) {}
 
-World::~World() {
-    // Shutting down: every object gets its disable and destroy calls, kept ones included.
+World::~World() { DestroyEverything(); }
+
+void World::DestroyEverything() {
     for (SceneObject* root : roots_) MarkForDestruction(*root);
     for (SceneObject* root : keptRoots_) MarkForDestruction(*root);
     for (SceneObject* root : stagedRoots_) MarkForDestruction(*root);

@@ -67,6 +67,9 @@ public:
     void KeepAcrossLoads(SceneObject& object);
     /// Destroys now, with their calls, every object not kept across loads (a scene switch).
     void ClearScene();
+    /// Destroys now, with their calls, every object, kept ones included (shutting down while the
+    /// services the objects use still exist).
+    void DestroyEverything();
 
     // ---- finding (scene order: the scene's roots depth first, then the kept objects) ----
     SceneObject* FindWithTag(std::string_view tag) const;

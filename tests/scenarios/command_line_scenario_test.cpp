@@ -2,12 +2,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "tests/scenarios/run_game.hpp"
 
 namespace ember::scenario {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct BadCase {
@@ -112,12 +117,28 @@ TEST(CommandLineScenario, CheckDataReportsEveryProblemWithItsFile) {
     EXPECT_THAT(broken.out, HasSubstr("scene_list.json: scene \"Ghost\": no scene file"));
 }
 
-TEST(CommandLineScenario, WithoutHeadlessTheRunSaysThereIsNoWindowYetAndStillRuns) {
+// Without --headless the game opens its window (the tests' dummy video driver gives it one); with
+// no display at all it says so and runs without one.
+TEST(CommandLineScenario, WithoutHeadlessTheRunOpensAWindowOrSaysThereIsNone) {
     ScenarioFolder folder;
-    GameRun run =
-        RunGame({"--scene", "Sandbox", "--frames", "2", "--dt", "0.001", "--data-dir", folder.File("user")});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.err, HasSubstr("the game window is not available yet"));
+    const std::vector<std::string> args = {"--scene", "Sandbox", "--frames", "2", "--dt", "0.001",
+                                           "--data-dir", folder.File("user")};
+    GameRun windowed = RunGame(args);
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.err;
+    EXPECT_THAT(windowed.err, Not(HasSubstr("no game window")));
+
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = driver ? driver : "";
+    ::setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    GameRun headless = RunGame(args);
+    if (driver) {
+        ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(headless.exitCode, 0);
+    EXPECT_THAT(headless.err, HasSubstr("no game window"));
+    EXPECT_THAT(headless.err, HasSubstr("running without one"));
 }
 
 }  // namespace

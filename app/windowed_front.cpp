@@ -1,0 +1,101 @@
+#include "app/windowed_front.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/game_runtime.hpp"
+#include "platform/input/sdl_input_source.hpp"
+#include "platform/render/detail/display_window.hpp"
+#include "platform/render/detail/sdl_renderer.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/draw_pass.hpp"
+
+namespace ember {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sleeps out the rest of a frame begun at `start` so frames come `framesPerSecond` a second.
+void LimitFrameRate(Clock::time_point start, int framesPerSecond) {
+    if (framesPerSecond <= 0) return;
+    const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    std::this_thread::sleep_until(start + length);
+}
+
+}  // namespace
+
+void WindowedFront::FitScreen() { runtime_.Ui().SetScreenSize(window_.DrawableSize()); }
+
+// The devices read SDL's whole queue, window events included: they report resizes here and a
+// closed window as a quit. Pointer positions become drawable pixels, which high-DPI screens have
+// more of than window points.
+void WindowedFront::ConnectDevices() {
+    PointerMapping mapping;
+    mapping.mouse = [this](Vector2 point) {
+        const Vector2 points = window_.WindowSize(), pixels = window_.DrawableSize();
+        return Vector2(points.x > 0 ? point.x * pixels.x / points.x : point.x,
+                       points.y > 0 ? point.y * pixels.y / points.y : point.y);
+    };
+    mapping.touch = [this](Vector2 fraction) { return fraction * window_.DrawableSize(); };
+    plan_.devices->SetPointerMapping(std::move(mapping));
+    plan_.devices->SetWindowListener([this](const WindowChange& change) {
+        if (change.kind == WindowChange::Kind::Resized) FitScreen();
+    });
+    runtime_.Input().SetSource(plan_.devices);
+}
+
+bool WindowedFront::WatchWindow() {
+    SDL_PumpEvents();
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+    }
+    return open;
+}
+
+int WindowedFront::Run() {
+    Display& display = runtime_.GetDisplay();
+    display.AttachDevice(&window_);
+    FitScreen();
+    if (plan_.devices) ConnectDevices();
+    detail::SdlRenderBackend backend(window_.Renderer(), runtime_.Settings().dataRoot, runtime_.GetWorld().GetLog());
+    DrawPass pass(backend);
+
+    int frame = 0;
+    Clock::time_point last = Clock::now();
+    while (!plan_.frames || frame < *plan_.frames) {
+        if (plan_.stopRequested && plan_.stopRequested()) break;
+        if (!plan_.devices && !WatchWindow()) break;
+        // A quit (the window closed) is seen before its frame runs, as in the headless front.
+        if (!runtime_.Input().BeginFrame(frame)) break;
+        const Clock::time_point start = Clock::now();
+        // The first frame has no frame before it; it counts as one at the target rate.
+        const double seconds = frame == 0 ? 1.0 / std::max(display.TargetFrameRate(), 30)
+                                          : std::chrono::duration<double>(start - last).count();
+        last = start;
+        runtime_.GetWorld().RunFrame(seconds);
+        ++frame;
+        if (plan_.afterFrame) plan_.afterFrame();
+        pass.Draw(runtime_.GetWorld());
+        window_.Present();
+        if (runtime_.Control().QuitRequested()) break;
+        LimitFrameRate(start, display.TargetFrameRate());
+    }
+    runtime_.Input().EndRun(frame);
+    if (plan_.devices) {
+        runtime_.Input().SetSource(nullptr);
+        plan_.devices->SetWindowListener({});
+    }
+    display.AttachDevice(nullptr);
+    return frame;
+}
+
+}  // namespace ember

@@ -1,0 +1,262 @@
+#include "platform/render/detail/sdl_renderer.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/render/detail/font_cache.hpp"
+#include "platform/render/detail/texture_cache.hpp"
+
+namespace ember::detail {
+
+// The draw list's vertices go to SDL as they are: same layout as SDL's own.
+static_assert(sizeof(DrawColor) == sizeof(SDL_Color));
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::filesystem::path& dataRoot, Log& log)
+    : renderer_(renderer) {
+    // Both count their users; the destructor gives the references back.
+    if (TTF_Init() != 0) SDL_ClearError();
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_ = std::make_unique<TextureCache>(renderer, dataRoot, log, software_);
+    fonts_ = std::make_unique<FontCache>(renderer, *textures_, FontCache::GameFonts(dataRoot), log);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    fonts_.reset();
+    textures_.reset();
+    TTF_Quit();
+}
+
+Vector2 SdlRenderBackend::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+TextureInfo SdlRenderBackend::Texture(std::string_view dataPath) { return textures_->Load(dataPath); }
+
+GlyphImage SdlRenderBackend::Glyph(char32_t codePoint, int pixelSize) { return fonts_->Glyph(codePoint, pixelSize); }
+
+void SdlRenderBackend::SetTextureFilter(TextureFilter filter) { textures_->SetFilter(filter); }
+
+void SdlRenderBackend::Render(const DrawList& list) {
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.kind == DrawCommand::Kind::Clear) {
+            auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            const Color& c = command.clearColor;
+            SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+            SDL_RenderClear(renderer_);
+        } else if (command.indexCount > 0) {
+            if (software_) {
+                DrawQuads(list, command);
+            } else {
+                DrawTriangles(list, command);
+            }
+        }
+    }
+    textures_->EndFrame();
+}
+
+void SdlRenderBackend::DrawTriangles(const DrawList& list, const DrawCommand& command) {
+    SDL_Texture* texture = textures_->Find(command.texture);
+    if (command.texture != 0 && !texture) return;
+    pending_.assign(list.Indices().begin() + command.firstIndex,
+                    list.Indices().begin() + command.firstIndex + command.indexCount);
+    FlushPending(list, texture);
+}
+
+// SDL checks every vertex it is handed on each call, so each call gets only the vertices its
+// triangles use (those of a run lie together), with the indices counted from the first.
+void SdlRenderBackend::FlushPending(const DrawList& list, SDL_Texture* texture) {
+    if (pending_.empty()) return;
+    const auto [low, high] = std::minmax_element(pending_.begin(), pending_.end());
+    const int first = *low, count = *high - *low + 1;
+    for (int& index : pending_) index -= first;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + first;
+    SDL_RenderGeometry(renderer_, texture, vertices, count, pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+}
+
+// Quads the draw list made (indices b, b+1, b+3, b+1, b+2, b+3) that stand upright are copied as
+// rectangles; the rest (turned quads, fans) go on as triangles, in the same order.
+void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& command) {
+    SDL_Texture* texture = textures_->Find(command.texture);
+    if (command.texture != 0 && !texture) return;
+    const std::vector<int>& indices = list.Indices();
+    const int end = command.firstIndex + command.indexCount;
+    pending_.clear();
+    // Triangle by triangle, so a fan between quads does not hide the quads after it.
+    for (int i = command.firstIndex; i + 3 <= end;) {
+        const int b = indices[i];
+        const bool quad = i + 6 <= end && indices[i + 1] == b + 1 && indices[i + 2] == b + 3 &&
+                          indices[i + 3] == b + 1 && indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+        if (quad && CopyQuad(list, b, command.texture, texture)) {
+            i += 6;
+            continue;
+        }
+        const int count = quad ? 6 : 3;
+        pending_.insert(pending_.end(), indices.begin() + i, indices.begin() + i + count);
+        i += count;
+    }
+    FlushPending(list, texture);
+}
+
+namespace {
+
+bool Same(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+// Whether the texture's part runs along the quad's sides (u along the top edge, v down the left).
+bool UprightTexture(const DrawVertex* v) {
+    return Same(v[0].uv.x, v[1].uv.x) && Same(v[2].uv.x, v[3].uv.x) && Same(v[1].uv.y, v[2].uv.y) &&
+           Same(v[0].uv.y, v[3].uv.y) && v[0].color == v[1].color && v[0].color == v[2].color &&
+           v[0].color == v[3].color;
+}
+
+// The part of a w x h texture between the quad's texture corners, in whole pixels; false when its
+// edges fall between pixels.
+bool WholePixels(const DrawVertex* v, int w, int h, SDL_Rect& part, bool& flipX, bool& flipY) {
+    const float u0 = v[1].uv.x * w, u1 = v[2].uv.x * w, t0 = v[1].uv.y * h, t1 = v[0].uv.y * h;
+    for (float edge : {u0, u1, t0, t1}) {
+        if (std::abs(edge - std::round(edge)) > 0.3f) return false;
+    }
+    part = {static_cast<int>(std::lround(std::min(u0, u1))), static_cast<int>(std::lround(std::min(t0, t1))),
+            static_cast<int>(std::lround(std::abs(u1 - u0))), static_cast<int>(std::lround(std::abs(t1 - t0)))};
+    flipX = u1 < u0;
+    flipY = t1 < t0;
+    return true;
+}
+
+}  // namespace
+
+bool SdlRenderBackend::CopyQuad(const DrawList& list, int first, TextureId textureId, SDL_Texture* runTexture) {
+    const DrawVertex* v = list.Vertices().data() + first;  // corners around the quad, from its lower-left
+    if (!UprightTexture(v)) return false;
+    const bool upright = Same(v[0].position.x, v[1].position.x) && Same(v[2].position.x, v[3].position.x) &&
+                         Same(v[1].position.y, v[2].position.y) && Same(v[0].position.y, v[3].position.y);
+    if (!upright) return textureId != 0 && CopyTurnedQuad(list, first, textureId, runTexture);
+    // Edges on whole pixels, as SDL's own rectangles are; a quad's neighbour rounds the shared edge alike.
+    const bool mirroredX = v[2].position.x < v[0].position.x, mirroredY = v[0].position.y < v[1].position.y;
+    const int left = static_cast<int>(std::lround(std::min(v[0].position.x, v[2].position.x)));
+    const int right = static_cast<int>(std::lround(std::max(v[0].position.x, v[2].position.x)));
+    const int top = static_cast<int>(std::lround(std::min(v[0].position.y, v[1].position.y)));
+    const int bottom = static_cast<int>(std::lround(std::max(v[0].position.y, v[1].position.y)));
+    if (right <= left || bottom <= top) return true;  // nothing to draw
+    const DrawColor c = v[0].color;
+    SDL_Rect target{left, top, right - left, bottom - top};
+    if (textureId == 0) {
+        FlushPending(list, runTexture);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &target);
+        return true;
+    }
+    SDL_Texture* texture = textures_->Find(textureId);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_Rect from;
+    bool flipX = false, flipY = false;
+    if (!WholePixels(v, width, height, from, flipX, flipY)) return false;
+    if (from.w <= 0 || from.h <= 0) return true;
+    ScaledPart part{textureId, from.x, from.y, from.w, from.h, target.w, target.h, flipX != mirroredX, flipY != mirroredY};
+    bool opaque = textures_->Opaque(textureId);
+    SDL_Rect* source = &from;
+    if (part.width != part.drawWidth || part.height != part.drawHeight || part.flipX || part.flipY) {
+        texture = textures_->Scaled(part, opaque);
+        if (!texture) return false;
+        source = nullptr;
+    }
+    // The triangles before this rectangle are drawn first, so the order stays as listed.
+    FlushPending(list, runTexture);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // Opaque pixels at full alpha need no blending: a straight copy. SDL takes the texture's
+    // settings when the copy is queued, so they can be put back at once for the triangles.
+    const bool straight = opaque && c.a == 255;
+    if (straight) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, source, &target);
+    if (straight) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// A turned rectangle goes to SDL's rotating copy, which is several times faster in software than
+// filling its two triangles.
+bool SdlRenderBackend::CopyTurnedQuad(const DrawList& list, int first, TextureId textureId, SDL_Texture* runTexture) {
+    const DrawVertex* v = list.Vertices().data() + first;
+    const Vector2 up = v[1].position - v[0].position, across = v[2].position - v[1].position;
+    const float height = glm::length(up), width = glm::length(across);
+    if (width < 0.5f || height < 0.5f) return false;
+    // A rectangle: square corners, and the fourth corner where the other three put it.
+    if (std::abs(glm::dot(up, across)) > 1e-3f * width * height || glm::length(v[3].position - (v[0].position + across)) > 1e-2f) {
+        return false;
+    }
+    SDL_Texture* texture = textures_->Find(textureId);
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect from;
+    bool flipX = false, flipY = false;
+    if (!WholePixels(v, textureWidth, textureHeight, from, flipX, flipY)) return false;
+    if (from.w <= 0 || from.h <= 0) return true;
+    // y runs down: an upright quad goes up its left side with its top edge to the right. Drawn the
+    // other way round it is a mirror image, turned.
+    const bool mirrored = across.x * up.y - across.y * up.x > 0;
+    const Vector2 right = mirrored ? -across : across;
+    const double degrees = std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
+    const Vector2 centre = (v[0].position + v[2].position) * 0.5f;
+    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    const int flips = ((flipX != mirrored) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    FlushPending(list, runTexture);
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyExF(renderer_, texture, &from, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flips));
+    return true;
+}
+
+OffscreenPicture::OffscreenPicture(int width, int height) {
+    width = std::clamp(width, 1, 16384);
+    height = std::clamp(height, 1, 16384);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = std::string("no picture of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                 SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) error_ = std::string("no software renderer: ") + SDL_GetError();
+}
+
+OffscreenPicture::~OffscreenPicture() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenPicture::SavePng(const std::filesystem::path& file, std::string& error) const {
+    if (!surface_) {
+        error = error_;
+        return false;
+    }
+    // Software drawing is queued until it is flushed.
+    if (renderer_) SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        error = file.string() + ": the picture cannot be written (" + IMG_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t OffscreenPicture::Pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    if (renderer_) SDL_RenderFlush(renderer_);
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + std::size_t(y) * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+}  // namespace ember::detail

@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/render_backend.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace ember {
+
+class Component;
+class SceneObject;
+class Display;
+class Image;
+class ParticleSystem;
+class Sprite;
+class SpriteRenderer;
+class TextLabel;
+class TileMap;
+class TileSet;
+class UiSystem;
+class World;
+
+/// What the last built frame held.
+struct DrawStats {
+    int cameras = 0;
+    int sprites = 0;
+    int tiles = 0;
+    int particles = 0;
+    int images = 0;
+    int texts = 0;
+    int glyphs = 0;
+    /// Glyphs no font has: they show the font's "missing" box.
+    int missingGlyphs = 0;
+};
+
+/// Turns the world into a DrawList: each enabled camera by depth (lowest first; the first fills the
+/// picture with its background colour, none at all leaves it black) draws the sprites, tile maps
+/// and particles on its culling mask's layers by sorting layer (in the Display's order), then by
+/// order within the layer, then in scene order; then every canvas of the UiSystem, in its draw
+/// order, on top. Textures and glyphs come from the backend. Nothing in the world changes.
+class DrawListBuilder final : private GraphicVisitor {
+public:
+    explicit DrawListBuilder(RenderBackend& backend) : backend_(backend) {}
+
+    /// Fills `out` (reset first) for a picture of `pixels`. `followShift` (world units) moves the
+    /// view of every camera that follows follow cameras while one is live: how far interpolation
+    /// moved the followed target, so the target stays put on screen.
+    void Build(const World& world, Vector2 pixels, DrawList& out, Vector2 followShift = {0, 0});
+    const DrawStats& Stats() const { return stats_; }
+    /// Texture filtering of the backend: smoothed textures are sampled a quarter pixel inside
+    /// each picture's edges, so neighbours in a sheet or tile set do not bleed in.
+    void SetFilter(TextureFilter filter) { inset_ = filter == TextureFilter::Linear ? 0.25f : 0.0f; }
+
+private:
+    struct Item {
+        enum class Kind : std::uint8_t { Sprite, Tiles, Particles };
+        int layerRank;
+        int order;
+        int sceneIndex;
+        int objectLayer;
+        Kind kind;
+        const Component* component;
+    };
+    /// World to picture pixels (y down) for one camera.
+    struct Projection {
+        CameraView view;
+        Vector2 ToPixels(Vector2 world) const;
+    };
+
+    void Collect(const World& world);
+    void CollectComponent(const SceneObject& object, const Component& component);
+    void DrawCamera(const Camera& camera, bool first);
+    void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
+    void DrawTileMap(const TileMap& map, const Projection& projection);
+    void DrawParticles(const ParticleSystem& system, const Projection& projection);
+    void DrawCanvases(const UiSystem& ui);
+    void Visit(const Image& image) override;
+    void Visit(const TextLabel& text) override;
+    void DrawRadial(const Image& image, TextureId texture, Vector2 uvMin, Vector2 uvMax, DrawColor color);
+    void DrawUnderlay(const TextLabel& text, int pixelSize);
+    void DrawGlyphs(const TextLabel& text, int pixelSize, Vector2 offset, const DrawColor* only);
+    /// A canvas point (screen pixels, y up) in the picture's pixels (y down).
+    Vector2 UiToPixels(Vector2 screen) const;
+    const TextureInfo& SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
+    const TextureInfo& TileSetTexture(const std::shared_ptr<const TileSet>& tileSet);
+
+    RenderBackend& backend_;
+    DrawList* out_ = nullptr;
+    const Display* display_ = nullptr;
+    Vector2 pixels_{1, 1};
+    Vector2 uiScale_{1, 1};
+    Vector2 followShift_{0, 0};
+    float inset_ = 0;
+    int sceneIndex_ = 0;
+    DrawStats stats_;
+    std::vector<const Camera*> cameras_;
+    std::vector<Item> items_;
+    std::vector<const Item*> visible_;
+    std::vector<TextureInfo> setTextures_;
+    std::vector<DrawVertex> scratch_;
+    std::vector<int> scratchIndices_;
+    // Keyed by the asset, which the entry keeps alive so its address is never reused.
+    struct CachedTexture {
+        std::shared_ptr<const void> asset;
+        TextureInfo texture;
+    };
+    std::unordered_map<const void*, CachedTexture> textures_;
+};
+
+}  // namespace ember
