@@ -1,0 +1,24 @@
+#include "player/cloud_scrip.hpp"
+
+#include "platform/core/world.hpp"
+#include "platform/scene/type_registry.hpp"
+
+namespace ember {
+
+void cloudScrip::Describe(TypeBuilder<cloudScrip>& t) {
+    t.Field("_speed", &cloudScrip::_speed).Field("_endPosX", &cloudScrip::_endPosX);
+}
+
+void cloudScrip::startFloating(float speed, float endPosX) {
+    _speed = speed;
+    _endPosX = endPosX;
+}
+
+void cloudScrip::OnFrame() {
+    GetTransform().Translate({_speed * GetWorld().Clock().FrameTime(), 0, 0}, Space::World);
+    if (GetTransform().Position().x > _endPosX) GetWorld().Destroy(GetObject());
+}
+
+EMBER_REGISTER_COMPONENT(cloudScrip);
+
+}  // namespace ember
