@@ -1,0 +1,121 @@
+// Level 1 played from the first frame to its end with the recorded script, and the menu that
+// leads to it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/level1_support.hpp"
+
+namespace ember::scenario::level1 {
+namespace {
+
+TEST(Level1FullRun, EverySectionCanBePassed) {
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, FullRunUntil(), 3300);
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
+    const Json* player = ActivePlayer(run.report);
+    ASSERT_NE(player, nullptr);
+    EXPECT_GE((*player)["position"][0].get<double>(), 309) << "the player reached the finish";
+    EXPECT_NEAR((*player)["position"][1].get<double>(), 13, 0.1);
+    const Json respawn = Fields(player, "PLayerRespawn");
+    EXPECT_EQ(respawn["currentCheckpoint"], "Level/Rooms/Room_3/Checkpoint") << "both checkpoints on the way";
+    EXPECT_EQ(respawn["respawnCount"], 0);
+    EXPECT_EQ(Fields(player, "Health")["currentHealth"], 3);
+    for (const char* slug : {"Slug_1", "Slug_2a", "Slug_2b", "Slug_3a", "Slug_3b", "Slug_4"}) {
+        const Json* body = FindObject(run.report, std::string("Level/Enemies/") + slug + "/Body");
+        ASSERT_NE(body, nullptr) << slug;
+        EXPECT_EQ(Fields(body, "Health")["dead"], true) << slug;
+        EXPECT_EQ((*body)["active"], false) << slug << ": its death animation switched it off";
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const Json* balloon = FindObject(run.report, "Level/Balloons/Globo_" + std::to_string(n));
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_EQ((*balloon)["active"], false) << n;
+    }
+    const Json* steps = FindObject(run.report, "Level/BalloonSteps");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ((*steps)["active"], true) << "the watcher opened the way up the cliff";
+    for (const char* room : {"Level/Rooms/Room_2/Checkpoint", "Level/Rooms/Room_3/Checkpoint"}) {
+        const Json* checkpoint = FindObject(run.report, room);
+        ASSERT_NE(checkpoint, nullptr);
+        // Taken once: its collider is switched off.
+        for (const Json& component : (*checkpoint)["components"]) {
+            if (component["type"] == "BoxCollider2D") {
+                EXPECT_EQ(component["enabled"], false) << room;
+            }
+        }
+    }
+    EXPECT_THAT(run.SoundFrames("checkpoint"), ::testing::SizeIs(2));
+    EXPECT_THAT(run.SoundFrames("balloon_burst"), ::testing::IsEmpty());
+}
+
+TEST(Level1FullRun, DoorsSwitchTheirRoomsEnemies) {
+    // Just past the first door: the first room's slug is off, the arena's are on.
+    const std::string toTheArena = FullRunUntil("arena");
+    ScenarioFolder folder;
+    LevelRun before = PlayLevel(folder, toTheArena, 640);
+    LevelRun after = PlayLevel(folder, toTheArena, 720);
+    auto active = [](const LevelRun& run, const char* slug) {
+        const Json* root = FindObject(run.report, std::string("Level/Enemies/") + slug);
+        return root && (*root)["active"] == true;
+    };
+    EXPECT_FALSE(active(before, "Slug_2a"));
+    EXPECT_FALSE(active(before, "Slug_2b"));
+    EXPECT_TRUE(active(after, "Slug_2a"));
+    EXPECT_TRUE(active(after, "Slug_2b"));
+    EXPECT_FALSE(active(after, "Slug_1"));
+    EXPECT_FALSE(active(after, "Slug_3a"));
+    const Json camera = Fields(FindObject(after.report, "Level/Systems/CameraRig/Main Camera"), "CameraController");
+    EXPECT_FLOAT_EQ(camera["currentPosX"].get<float>(), 91) << "the arena's room became the camera's";
+}
+
+struct MenuCase {
+    const char* name;
+    std::string script;
+    std::string scene;      // the scene running at the end
+    std::string shownPage;  // an object that must be active at the end ("" for none)
+    double timeScale;
+};
+
+class Level1Menu : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(Level1Menu, TheMainMenuLeadsToTheLevelAndItsPages) {
+    const MenuCase& c = GetParam();
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, c.script, 40, {}, {}, "Start");
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
+    EXPECT_EQ(run.report["scene"]["name"], c.scene);
+    EXPECT_EQ(run.report["timeScale"], c.timeScale);
+    if (!c.shownPage.empty()) {
+        const Json* page = FindObject(run.report, c.shownPage);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ((*page)["activeInScene"], true);
+        const Json* main = FindObject(run.report, "Canvas/Main");
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ((*main)["activeInScene"], c.shownPage == "Canvas/Main");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Level1Menu,
+    ::testing::Values(
+        MenuCase{"EnterOnStartOpensLevel1", "5 key Return tap\n", "1Game", "", 1.0},
+        MenuCase{"ClickOnStartOpensLevel1", "5 click Canvas/Main/Start\n", "1Game", "", 1.0},
+        MenuCase{"ArrowDownTwiceOpensControls", "5 press down\n8 press down\n11 press submit\n", "Start",
+                 "Canvas/Controls", 0.0},
+        MenuCase{"ArrowWrapsUpToQuit", "5 press up\n8 press submit\n", "Start", "", 1.0},
+        MenuCase{"ControlsBackReturns", "5 click Canvas/Main/Controls\n15 click Canvas/Controls/Back\n", "Start",
+                 "Canvas/Main", 1.0},
+        MenuCase{"CreditsPage", "5 click Canvas/Main/Credits\n", "Start", "Canvas/Credits", 0.0}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+TEST(Level1Menu, TheControlsSceneGoesBackToTheMainMenu) {
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, "5 click Canvas/Controls/Back\n", 20, {}, {}, "Controls");
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    EXPECT_EQ(run.report["scene"]["name"], "Start");
+}
+
+}  // namespace
+}  // namespace ember::scenario::level1

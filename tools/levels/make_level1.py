@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+"""Writes level 1: the Tiled map data/levels/1.tmj and its scene data/scenes/1Game.scene.json.
+
+    python3 tools/levels/make_level1.py
+
+The level is drawn on a grid of world cells (1 cell = 1 unit = one 16-pixel tile, y up) and
+turned into Tiled's rows (y down) only when written. It teaches one move per section, left to
+right; the numbers that decide whether a gap or a wall can be passed come from the player's
+tuning and are worked out in the comments of each section:
+
+    run speed 10 units/s, jump speed 18, gravity 9.81 x 7 = 68.7 units/s^2
+    one jump:  2.36 units high, 0.52 s in the air, 5.2 units long at a run
+    jump + air jump at its top: 4.7 units high, 0.9 s, 8.9 units long
+    dash: 4.8 units in 0.2 s with no fall (direction released), then the ledge grace still holds
+    the player's box is 0.75 wide, so a gap of g needs g - 0.75 units of flight from edge to edge
+"""
+import json
+import random
+
+from levelkit import DATA, write_json
+
+W, H = 320, 40
+TILE = 16
+
+# Tile ids of data/levels/tiles.tsj (docs/art.md).
+GRASS_TL, GRASS_T, GRASS_TR, COLUMN_TOP, GRASS_FLOWERS, SINGLE = 0, 1, 2, 3, 4, 7
+LEFT, FILL, RIGHT, COLUMN, FILL_ROCKS, FILL_EMBER = 8, 9, 10, 11, 12, 13
+BOTTOM_L, BOTTOM, BOTTOM_R, COLUMN_BOTTOM = 16, 17, 18, 19
+PLAT_L, PLAT_M, PLAT_R, PLAT_SINGLE = 20, 21, 22, 23
+WALL_TOP, WALL, WALL_CRACKED, WALL_MOSSY = 24, 25, 26, 27
+PILLAR_TOP, PILLAR, PILLAR_BASE = 36, 37, 38
+CHAIN, VINES, VINES_END, WALL_TORCH, RUIN_WINDOW = 42, 43, 44, 46, 47
+TUFT, TALL_GRASS, FLOWERS, MUSHROOM, CRYSTALS, PEBBLES, BONES, SIGN, BUSH, FERN, LANTERN, EMBER_FLOWER = (
+    48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 59, 60)
+BACK_WALL, BACK_WINDOW, BACK_TORCH = 61, 62, 63
+
+
+class Grid:
+    """One tile layer as a set of world cells (x, y), y up."""
+
+    def __init__(self):
+        self.cells = {}
+
+    def fill(self, x0, x1, y0, y1, tile=FILL):
+        """Cells x0 <= x < x1, y0 <= y < y1."""
+        for x in range(x0, x1):
+            for y in range(y0, y1):
+                self.cells[(x, y)] = tile
+
+    def clear(self, x0, x1, y0, y1):
+        for x in range(x0, x1):
+            for y in range(y0, y1):
+                self.cells.pop((x, y), None)
+
+    def solid(self, x, y):
+        return (x, y) in self.cells
+
+    def rows(self):
+        """Tiled's data: gids row by row from the top."""
+        data = []
+        for row in range(H):
+            y = H - 1 - row
+            for x in range(W):
+                tile = self.cells.get((x, y))
+                data.append(0 if tile is None else tile + 1)
+        return data
+
+
+def autotile_ground(grid, rng):
+    """Grass on exposed tops, edges on exposed sides, fill with a few rocks and ember veins."""
+    out = {}
+    for (x, y) in grid.cells:
+        up, down = grid.solid(x, y + 1), grid.solid(x, y - 1)
+        left, right = grid.solid(x - 1, y), grid.solid(x + 1, y)
+        if not up:
+            if not left and not right:
+                tile = SINGLE if not down else COLUMN_TOP
+            elif not left:
+                tile = GRASS_TL
+            elif not right:
+                tile = GRASS_TR
+            else:
+                tile = GRASS_FLOWERS if rng.random() < 0.12 else GRASS_T
+        elif not down and y > 0:
+            tile = BOTTOM_L if not left else BOTTOM_R if not right else BOTTOM
+            if not left and not right:
+                tile = COLUMN_BOTTOM
+        elif not left and not right:
+            tile = COLUMN
+        elif not left:
+            tile = LEFT
+        elif not right:
+            tile = RIGHT
+        else:
+            r = rng.random()
+            tile = FILL_ROCKS if r < 0.06 else FILL_EMBER if r < 0.09 else FILL
+        out[(x, y)] = tile
+    grid.cells = out
+
+
+def autotile_walls(grid, rng):
+    out = {}
+    for (x, y) in grid.cells:
+        if not grid.solid(x, y + 1):
+            tile = WALL_TOP
+        else:
+            r = rng.random()
+            tile = WALL_CRACKED if r < 0.12 else WALL_MOSSY if r < 0.22 else WALL
+        out[(x, y)] = tile
+    grid.cells = out
+
+
+def autotile_platforms(grid):
+    out = {}
+    for (x, y) in grid.cells:
+        left, right = grid.solid(x - 1, y), grid.solid(x + 1, y)
+        out[(x, y)] = PLAT_SINGLE if not left and not right else PLAT_L if not left else (
+            PLAT_R if not right else PLAT_M)
+    grid.cells = out
+
+
+# ---------------------------------------------------------------- layout
+
+FLOOR = 4  # surface of the lowest ground
+
+
+class Level:
+    def __init__(self):
+        self.ground, self.walls, self.platforms, self.steps = Grid(), Grid(), Grid(), Grid()
+        self.backwall, self.decor = Grid(), Grid()
+        self.objects = {name: [] for name in ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons",
+                                              "Markers")}
+        self.next_id = 1
+
+    def column(self, x0, x1, top, bottom=0):
+        """Solid ground from `bottom` up to the surface `top`."""
+        self.ground.fill(x0, x1, bottom, top)
+
+    def place(self, layer, name, cls, x, y, properties=()):
+        entry = {"id": self.next_id, "name": name, "type": cls, "x": x * TILE, "y": (H - y) * TILE,
+                 "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True}
+        if properties:
+            entry["properties"] = [dict(p) for p in properties]
+        self.next_id += 1
+        self.objects[layer].append(entry)
+        return entry["id"]
+
+
+def prop(name, kind, value):
+    return {"name": name, "type": kind, "value": value}
+
+
+def prop_json(value):
+    return json.dumps(value)
+
+
+TUNING = "Level/Actors/Players/Tuning"
+MAIN_CAMERA = "Level/Systems/CameraRig/Main Camera"
+
+# Where the teaching sections are, for the scenario tests and for whoever moves them.
+SECTIONS = {
+    "start": 4,          # spawn and a first run
+    "ledge": 38,         # ledge grace: a 6-unit gap between two ledges at height 8
+    "airjump": 62,       # air jumps: a 4-unit step, then an 8-unit gap at height 12
+    "door1": 88,
+    "checkpoint1": 91,
+    "arena": 98,         # two slugs and a heart
+    "chimney": 128,      # wall cling and wall jumps: a 3-unit shaft up to height 13
+    "door2": 140,
+    "jumpcut": 148,      # low ceiling over small blocks
+    "dash": 176,         # a 12-unit gap at height 13; a wall to dash into beyond it
+    "dashwall": 196,
+    "checkpoint2": 204,
+    "door3": 238,
+    "balloons": 252,     # three target balloons; their steps lead up a 9-unit cliff
+    "cliff": 270,
+    "finish": 310,
+}
+
+
+def build():
+    lv = Level()
+    g, walls, plats = lv.ground, lv.walls, lv.platforms
+
+    # Bounds: a wall of ground at each end.
+    lv.column(0, 2, H)
+    lv.column(W - 2, W, H)
+
+    # ---- start: flat run, two small steps up and down
+    lv.column(2, 26, FLOOR)
+    lv.column(9, 11, FLOOR + 1)
+    lv.column(11, 13, FLOOR + 2)
+    lv.column(13, 15, FLOOR + 1)
+
+    # ---- ledge grace: stairs up to a ledge at 8, a 6-unit gap, the far ledge at 8. From the edge a
+    # jump covers 5.2 - 0.75 (box) and falls short; jumping in the grace after running off, the
+    # player starts 0.1 s later and still rises at full speed, landing about 6.0 on.
+    for i, x in enumerate(range(26, 30)):
+        lv.column(x, x + 1, FLOOR + 1 + i)
+    lv.column(30, 38, 8)
+    lv.column(38, 44, FLOOR)          # the pit: 4 down, out again with jump + air jump (4.7)
+    lv.column(44, 54, 8)
+
+    # ---- air jumps: a 4-unit step (one jump reaches 2.36, two 4.7), then an 8-unit gap at 12
+    # (one jump flies 5.2, two 8.9; the gap needs 7.25). The pit below is 4 deep, to climb out of.
+    lv.column(54, 62, 12)
+    lv.column(62, 70, 8)
+    lv.column(70, 82, 12)
+    lv.column(82, 136, FLOOR)         # drop into the arena
+
+    # ---- arena (room 2): flat floor, checkpoint 1, two slugs, a heart
+    # ---- chimney: a stone wall the player walks under, and the plateau's stone face 3 units on.
+    walls.fill(126, 128, 7, 21)       # hanging wall: bottom at 7, the player (1.5 tall) walks under it
+    g.fill(126, 128, 21, 22)          # its cap
+    walls.fill(131, 132, FLOOR, 12)   # the plateau's face, up to just under its grass
+    lv.column(132, 176, 13)
+    g.fill(131, 132, 12, 13)          # the face's grass cap, so the top is ground
+    g.fill(131, 132, 0, FLOOR)
+
+    # ---- jump cut: a low ceiling (bottom at 16) over 1-unit blocks; a full jump bumps the head
+    g.fill(146, 170, 16, 19)
+    for x in (151, 157, 163):
+        lv.column(x, x + 2, 14)
+
+    # ---- dash: a 12-unit gap at 13 needs 11.25 of flight: a dash off the edge (4.8 without falling)
+    # followed by a grace jump and an air jump (8.9); jumping alone reaches 8.9 plus a little grace.
+    lv.column(176, 188, FLOOR)        # the pit floor
+    for i, (x, top) in enumerate([(177, 6), (180, 8), (177, 10), (180, 12)]):
+        plats.fill(x, x + 2, top - 1, top)   # platforms back up the pit's left side
+    walls.fill(188, 189, FLOOR, 12)   # the far side's stone face: cling and climb out that way too
+    g.fill(188, 189, 12, 13)
+    g.fill(188, 189, 0, FLOOR)
+    lv.column(189, 240, 13)
+    walls.fill(196, 197, 13, 15)      # a stone wall to dash into, 3 high with its cap
+    g.fill(196, 197, 15, 16)
+
+    # ---- room 3: checkpoint 2, two slugs, a heart; then down to the balloon floor
+    lv.column(240, 270, FLOOR)
+
+    # ---- balloons: a 9-unit cliff of ground (no wall to cling to; 4.7 is the best jump) with steps
+    # that appear once the three target balloons are burst.
+    lv.column(270, W - 2, 13)
+    for x, top in [(258, 6), (261, 8), (264, 10), (267, 12)]:
+        lv.steps.fill(x, x + 2, top - 1, top)
+
+    autotile_ground(g, random.Random(1))
+    autotile_walls(walls, random.Random(2))
+    autotile_platforms(plats)
+    autotile_platforms(lv.steps)
+    decorate(lv)
+    place_objects(lv)
+    return lv
+
+
+def on_ground(lv, x):
+    """The surface height at column x (the top of the highest ground cell)."""
+    for y in range(H - 1, -1, -1):
+        if lv.ground.solid(x, y):
+            return y + 1
+    return 0
+
+
+def decorate(lv):
+    rng = random.Random(7)
+    d, back = lv.decor, lv.backwall
+    standing = [TUFT, TALL_GRASS, FLOWERS, MUSHROOM, BUSH, FERN, EMBER_FLOWER, PEBBLES]
+    for x in range(2, W - 2):
+        top = on_ground(lv, x)
+        if top >= H or lv.ground.solid(x, top) or lv.walls.solid(x, top):
+            continue
+        if rng.random() < 0.28:
+            d.cells[(x, top)] = rng.choice(standing)
+    for x in (6, 33, 57, 92, 124, 145, 172, 200, 246, 262):
+        d.cells[(x, on_ground(lv, x))] = SIGN
+    # Ruins behind the arena and the balloon floor, torches by the doors and checkpoints.
+    back.fill(100, 122, FLOOR, 11, BACK_WALL)
+    for x in range(102, 122, 5):
+        back.cells[(x, 8)] = BACK_WINDOW
+        back.cells[(x + 2, 6)] = BACK_TORCH
+    back.fill(244, 268, FLOOR, 10, BACK_WALL)
+    for x in range(246, 268, 6):
+        back.cells[(x, 7)] = BACK_WINDOW
+    for x, base in ((86, FLOOR), (90, FLOOR), (138, 13), (142, 13), (236, 13)):
+        back.cells[(x, base)] = PILLAR_BASE
+        back.cells[(x, base + 1)] = PILLAR
+        back.cells[(x, base + 2)] = PILLAR
+        back.cells[(x, base + 3)] = PILLAR_TOP
+    for x in range(147, 170, 4):
+        d.cells[(x, 15)] = CHAIN
+    for (x, y) in ((127, 6), (126, 6)):
+        d.cells[(x, y)] = VINES_END
+    d.cells[(203, 15)] = WALL_TORCH
+
+
+def place_objects(lv):
+    place = lv.place
+    # ---- shared objects
+    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], FLOOR)
+    place("Actors", "Players", "Players", SECTIONS["start"], FLOOR)
+
+    # ---- enemies: each walks between two markers
+    def slug(name, left, right, y, room_active):
+        l_id = place("Markers", f"{name}_Left", "", left, y)
+        r_id = place("Markers", f"{name}_Right", "", right, y)
+        props = [prop("EnemyPatrol.leftEdge", "object", l_id), prop("EnemyPatrol.rightEdge", "object", r_id),
+                 prop("Body:Health.VarsValues", "string", TUNING)]
+        if not room_active:
+            props.append(prop("active", "bool", False))  # its room switches it on
+        place("Enemies", name, "enemies/Slug", (left + right) / 2, y, props)
+        return f"Level/Enemies/{name}"
+
+    room_enemies = {
+        1: [slug("Slug_1", 19, 25, FLOOR, True)],
+        2: [slug("Slug_2a", 100, 106, FLOOR, False), slug("Slug_2b", 112, 120, FLOOR, False)],
+        3: [slug("Slug_3a", 209, 218, 13, False), slug("Slug_3b", 224, 233, 13, False)],
+        4: [slug("Slug_4", 281, 292, 13, False)],
+    }
+
+    # ---- rooms: checkpoints are their rooms' children, so a room stands where its checkpoint does
+    rooms = {}
+    spots = {1: (SECTIONS["start"], FLOOR, False), 2: (SECTIONS["checkpoint1"], FLOOR, True),
+             3: (SECTIONS["checkpoint2"], 13, True), 4: (244, FLOOR, False)}
+    for n, (x, y, has_checkpoint) in spots.items():
+        props = [prop("Room.enemies", "string", prop_json(room_enemies[n]))]
+        if has_checkpoint:
+            props.append(prop("Checkpoint:active", "bool", True))
+        rooms[n] = place("Rooms", f"Room_{n}", "Room", x, y, props)
+    for n, key, y in ((1, "door1", FLOOR), (2, "door2", 13), (3, "door3", 13)):
+        place("Rooms", f"Door_{n}", "Door", SECTIONS[key], y, [
+            prop("Door.previousRoom", "object", rooms[n]), prop("Door.nextRoom", "object", rooms[n + 1]),
+            prop("Door.cam", "string", MAIN_CAMERA)])
+
+    # ---- hearts
+    for n, (x, y) in enumerate([(95, FLOOR + 0.6), (124, FLOOR + 0.6), (214, 13.6), (286, 13.6)], start=1):
+        place("Pickups", f"Heart_{n}", "HealthPickup", x, y)
+
+    # ---- target balloons and their watcher; a balloon source for the look of it
+    balloons = []
+    for n, (x, y) in enumerate([(251, 5.2), (257, 6.8), (263, 5.2)], start=1):
+        place("Balloons", f"Globo_{n}", "Globo", x, y)
+        balloons.append(f"Level/Balloons/Globo_{n}")
+    place("Balloons", "BalloonWatcher", "BalloonWatcher", SECTIONS["balloons"], FLOOR, [
+        prop("GloboHandler.objectsToCheck", "string", prop_json(balloons)),
+        prop("GloboHandler.fourthObject", "string", "Level/BalloonSteps")])
+    place("Balloons", "BalloonSource", "BalloonSource", 244, FLOOR)
+
+    place("Markers", "Finish", "", SECTIONS["finish"], 13)
+
+
+# ---------------------------------------------------------------- writing
+
+def tile_layer(lid, name, grid, properties=()):
+    layer = {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": W, "height": H,
+             "opacity": 1, "visible": True, "data": grid.rows()}
+    if properties:
+        layer["properties"] = list(properties)
+    return layer
+
+
+def object_layer(lid, name, objects):
+    return {"id": lid, "name": name, "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+            "opacity": 1, "visible": True, "objects": objects}
+
+
+def write_map(lv):
+    layers = [
+        tile_layer(1, "Backwall", lv.backwall, [prop("sortingLayer", "string", "Background"),
+                                               prop("sortingOrder", "int", 10)]),
+        tile_layer(2, "Walls", lv.walls, [prop("physicsLayer", "string", "Wall")]),
+        tile_layer(3, "Ground", lv.ground, [prop("physicsLayer", "string", "Ground")]),
+        tile_layer(4, "Platforms", lv.platforms, [prop("physicsLayer", "string", "Platform")]),
+        tile_layer(5, "BalloonSteps", lv.steps, [prop("physicsLayer", "string", "Platform"),
+                                                 prop("active", "bool", False)]),
+        tile_layer(6, "Decor", lv.decor, [prop("sortingOrder", "int", 12)]),
+    ]
+    for i, name in enumerate(lv.objects, start=7):
+        layers.append(object_layer(i, name, lv.objects[name]))
+    tmj = {
+        "compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
+        "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
+        "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 1, "nextobjectid": lv.next_id,
+        "properties": [prop("notes", "string", "Written by tools/levels/make_level1.py; edit the script, "
+                                               "not this file.")],
+        "tilesets": [{"firstgid": 1, "source": "tiles.tsj"}],
+        "layers": layers,
+    }
+    # Tiled writes a CSV layer's data as one long list; one line per row keeps diffs readable.
+    rows_of = {}
+    for layer in layers:
+        if layer["type"] == "tilelayer":
+            key = f"@@rows{layer['id']}@@"
+            data = layer["data"]
+            rows_of[key] = "[\n" + ",\n".join(",".join(str(v) for v in data[r * W:(r + 1) * W])
+                                               for r in range(H)) + "]"
+            layer["data"] = key
+    text = json.dumps(tmj, indent=1)
+    for key, rows in rows_of.items():
+        text = text.replace(json.dumps(key), rows)
+    with open(f"{DATA}/levels/1.tmj", "w", encoding="utf-8") as out:
+        out.write(text + "\n")
+
+
+def write_scene():
+    import make_scenes
+    write_json("scenes/1Game.scene.json", make_scenes.level_scene("levels/1.tmj"))
+
+
+def main():
+    lv = build()
+    write_map(lv)
+    write_scene()
+
+
+if __name__ == "__main__":
+    main()
