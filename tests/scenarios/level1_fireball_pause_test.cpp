@@ -70,13 +70,16 @@ TEST(Level1Fireball, FliesThroughAHeartAndBurstsOnTheSlugBehindIt) {
 struct PauseCase {
     const char* name;
     bool resume;
+    bool byPauseKey = false;  // the pause action (Escape, start) instead of the on-screen button
 };
 
 class Level1Pause : public ::testing::TestWithParam<PauseCase> {};
 
 TEST_P(Level1Pause, APausedGameHoldsThePlayerAndIgnoresAttacks) {
     const PauseCase& c = GetParam();
-    std::string script = "0 axis move 1 0\n10 click Canvas/PauseButton\n20 press attack\n30 press attack\n";
+    std::string script = std::string("0 axis move 1 0\n") +
+                         (c.byPauseKey ? "10 press pause\n" : "10 click Canvas/PauseButton\n") +
+                         "20 press attack\n30 press attack\n";
     if (c.resume) script += "40 click Canvas/PauseMenu/Panel/Resume\n";
     ScenarioFolder folder;
     LevelRun run = PlayLevel(folder, script, 70);
@@ -110,7 +113,8 @@ TEST_P(Level1Pause, APausedGameHoldsThePlayerAndIgnoresAttacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Level1Pause,
-                         ::testing::Values(PauseCase{"StaysPaused", false}, PauseCase{"Resumed", true}),
+                         ::testing::Values(PauseCase{"StaysPaused", false}, PauseCase{"Resumed", true},
+                                           PauseCase{"PausedByThePauseKey", false, true}),
                          [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,6 +64,9 @@ def level_canvas(player_paths, follow_camera):
     return canvas("Canvas", [
         comp("UIManager", gameOverScreen="Canvas/GameOver", gameOverSound=SFX["game_over"],
              buttomPause="Canvas/PauseButton", menuPause="Canvas/PauseMenu", cvcam=follow_camera),
+        # Escape on the keyboard, start on a gamepad.
+        comp("ActionEvents", action="pause",
+             onPerformed=[{"target": "Canvas", "component": "UIManager", "method": "pause"}]),
         ui_sounds(),
     ], [
         health_bar(player_paths),
