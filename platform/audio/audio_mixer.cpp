@@ -1,7 +1,9 @@
 #include "platform/audio/audio_mixer.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/system/log.hpp"
@@ -29,11 +31,19 @@ std::string CheckParent(const AudioMixerDef& def, std::size_t index) {
     return "";
 }
 
+// Two gain stages in a row. A silent stage silences the chain however loud the others are
+// (infinity times 0 would be NaN), and the product saturates at the largest float.
+float Chain(float a, float b) {
+    if (a == 0.0f || b == 0.0f) return 0.0f;
+    return std::min(a * b, std::numeric_limits<float>::max());
+}
+
 }  // namespace
 
 float AudioMixer::DecibelsToGain(float decibels) {
     if (!(decibels > kSilenceDecibels)) return 0.0f;
-    return std::pow(10.0f, decibels / 20.0f);
+    // An absurd level (1e30 dB) saturates instead of overflowing to infinity.
+    return std::min(std::pow(10.0f, decibels / 20.0f), std::numeric_limits<float>::max());
 }
 
 AudioMixerDef AudioMixer::DefaultDef() {
@@ -125,10 +135,13 @@ float AudioMixer::GroupGain(int group) const {
 
 void AudioMixer::RecomputeGains() {
     for (Group& group : groups_) group.gain = 1.0f;
-    for (const Parameter& p : parameters_) groups_[static_cast<std::size_t>(p.group)].gain *= DecibelsToGain(p.decibels);
+    for (const Parameter& p : parameters_) {
+        float& gain = groups_[static_cast<std::size_t>(p.group)].gain;
+        gain = Chain(gain, DecibelsToGain(p.decibels));
+    }
     // Parents come before their children, so one pass in order carries the chain down.
     for (Group& group : groups_) {
-        if (group.parent >= 0) group.gain *= groups_[static_cast<std::size_t>(group.parent)].gain;
+        if (group.parent >= 0) group.gain = Chain(group.gain, groups_[static_cast<std::size_t>(group.parent)].gain);
     }
 }
 

@@ -1,6 +1,8 @@
 // Reading the mixer file; the format is described with AudioMixer.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_mixer.hpp"
@@ -23,7 +25,13 @@ std::string ReadParameters(const json& entry, AudioMixerGroupDef& group) {
     if (!parameters.is_object()) return "field \"parameters\": expected an object of name: decibels";
     for (const auto& [name, level] : parameters.items()) {
         if (!level.is_number()) return "field \"parameters\": \"" + name + "\": expected a level in decibels";
-        group.parameters.emplace_back(name, level.get<float>());
+        // A level past the float range (1e300) becomes infinite rather than being converted (which
+        // is undefined), so the check refuses it like any level that is not finite.
+        const double decibels = level.get<double>();
+        const float infinite = std::numeric_limits<float>::infinity();
+        group.parameters.emplace_back(name, std::fabs(decibels) <= std::numeric_limits<float>::max()
+                                                ? static_cast<float>(decibels)
+                                                : (decibels > 0 ? infinite : -infinite));
     }
     return "";
 }

@@ -257,7 +257,7 @@ std::optional<BindingSet> BindingSet::Parse(std::string_view text, std::string_v
         json = Json::parse(text, [&watch](int depth, Json::parse_event_t event, Json& parsed) {
             return watch(depth, event, parsed);
         });
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number too large ("1e999")
         check.FileError(std::string("is not valid JSON: ") + error.what());
         return std::nullopt;
     }

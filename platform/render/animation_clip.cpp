@@ -1,5 +1,6 @@
 #include "platform/render/animation_clip.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ember {
@@ -13,10 +14,13 @@ int AnimationClip::FrameAt(double time) const {
     const auto count = static_cast<long long>(frames.size());
     // A time that lands on a frame boundary through float sums (5 x 1/60 s at 12 fps) must show
     // the next frame, not hang back one.
-    auto frame = static_cast<long long>(std::floor(time * frameRate + 1e-6));
-    if (frame < 0) frame = 0;
-    frame = loop ? frame % count : std::min(frame, count - 1);
-    return static_cast<int>(frame);
+    const double frame = std::floor(time * frameRate + 1e-6);
+    if (!(frame > 0)) return 0;
+    // Kept in double until it is a valid index: a time far past the clip (a huge speed from data)
+    // does not fit an integer.
+    if (!loop) return static_cast<int>(std::min(frame, static_cast<double>(count - 1)));
+    if (!std::isfinite(frame)) return 0;
+    return static_cast<int>(std::fmod(frame, static_cast<double>(count)));
 }
 
 }  // namespace ember

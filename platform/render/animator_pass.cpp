@@ -125,14 +125,17 @@ bool Animator::UpdateBehaviours(Generation generation) {
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, Generation generation) {
     if (clip.events.empty() || to <= from) return true;
     const double length = clip.Length();
-    long long firstLoop = 0;
-    long long lastLoop = 0;
+    // Loop numbers stay in double: a state far into its time (a huge speed from data) is past any
+    // integer; only the bounded count of passes is one.
+    double firstLoop = 0;
+    long long extraLoops = 0;
     if (clip.loop) {
-        firstLoop = static_cast<long long>(std::floor(from / length));
-        lastLoop = std::min(static_cast<long long>(std::floor(to / length)), firstLoop + kMaxLoopsPerPass);
+        firstLoop = std::floor(from / length);
+        const double extra = std::floor(to / length) - firstLoop;
+        extraLoops = extra >= 0 ? static_cast<long long>(std::min(extra, static_cast<double>(kMaxLoopsPerPass))) : 0;
     }
-    for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
-        const double base = static_cast<double>(loop) * length;
+    for (long long i = 0; i <= extraLoops; ++i) {
+        const double base = (firstLoop + static_cast<double>(i)) * length;
         for (const AnimationEvent& event : clip.events) {
             const double at = base + event.time;
             if (at > from && at <= to) FireEvent(clip, event);

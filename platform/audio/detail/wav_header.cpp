@@ -34,6 +34,7 @@ std::string ReadFmt(std::istream& in, std::uint64_t offset, std::uint32_t size, 
     fmt = {Le16(&b[0]), Le16(&b[2]), Le32(&b[4]), Le16(&b[12])};
     if (fmt.channels == 0) return "fmt chunk: 0 channels";
     if (fmt.rate == 0) return "fmt chunk: sample rate 0";
+    if (fmt.rate > 0x7fffffffu) return "fmt chunk: sample rate " + std::to_string(fmt.rate) + " is too large";
     return "";
 }
 

@@ -98,6 +98,10 @@ std::optional<Json> JsonReport::Parse(std::string_view text) {
     } catch (const Json::parse_error& e) {
         Error({}, "is not valid JSON (stopped at byte " + std::to_string(e.byte) + ")");
         return std::nullopt;
+    } catch (const Json::out_of_range&) {
+        // The reader refuses a number too large for a double ("1e999") this way, not as a syntax error.
+        Error({}, "is not valid JSON (a number is too large)");
+        return std::nullopt;
     }
 }
 
