@@ -19,7 +19,7 @@ class PhysicsEngine;
 /// The 2D physics of a world: rigid bodies, colliders, contacts, layers and queries. Add it to the
 /// world as a frame system and provide it as a service (rigid bodies and colliders find it when
 /// enabled):  world.AddSystem(physics); world.Provide<PhysicsWorld>(physics);
-/// Destroy the world before its physics (the world cannot forget a service).
+/// End the world's objects (World::DestroyEverything) before the physics goes, and the world after it.
 ///
 /// Each fixed step: bodies whose transforms code moved are moved to them, the simulation advances,
 /// bodies write their poses back, and the contact calls follow (DispatchContacts): exits first,

@@ -122,8 +122,8 @@ protected:
         return count;
     }
 
-    // The world goes before its physics, as PhysicsWorld asks.
-    ~PhysicsTest() override { worldOwner_.reset(); }
+    // Objects end while their physics still exists; the physics leaves the frame before the world goes.
+    ~PhysicsTest() override { world.DestroyEverything(); }
 
     Log log;
     std::unique_ptr<World> worldOwner_ = std::make_unique<World>(log);
