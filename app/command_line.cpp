@@ -213,8 +213,8 @@ constexpr std::array<OptionSpec, 19> kOptions = {{
 }};
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) return &spec;
+    for (const OptionSpec& known : kOptions) {
+        if (known.name == name) return &known;
     }
     return nullptr;
 }
@@ -223,22 +223,22 @@ const OptionSpec* FindOption(std::string_view name) {
 std::size_t ReadOption(const std::vector<std::string>& args, std::size_t i, CommandLine& options,
                        std::string& error) {
     const std::string& name = args[i];
-    const OptionSpec* spec = FindOption(name);
-    if (!spec) {
+    const OptionSpec* known = FindOption(name);
+    if (!known) {
         error = name.starts_with("-") ? "unknown option " + name : "unexpected argument " + Quoted(name);
         return 0;
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!known->valueName.empty()) {
         // A value that looks like the next option means the value was left out.
         if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
-            error = name + ": missing value; write " + name + " " + std::string(spec->valueName);
+            error = name + ": missing value; write " + name + " " + std::string(known->valueName);
             return 0;
         }
         value = args[++i];
     }
     std::string problem;
-    if (!spec->read(options, value, problem)) {
+    if (!known->read(options, value, problem)) {
         error = name + ": " + problem;
         return 0;
     }

@@ -298,15 +298,15 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
 }};
 
 const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name == name) return &spec;
+    for (const CommandSpec& known : kCommands) {
+        if (known.name == name) return &known;
     }
     return nullptr;
 }
 
 std::string CommandNames() {
     std::string names;
-    for (const CommandSpec& spec : kCommands) names += (names.empty() ? "" : ", ") + std::string(spec.name);
+    for (const CommandSpec& known : kCommands) names += (names.empty() ? "" : ", ") + std::string(known.name);
     return names;
 }
 
@@ -363,16 +363,16 @@ void InputScriptParser::ParseLine(std::string_view line, int lineNumber) {
     std::optional<int> frame = ParseFrame(tokens[0], problem);
     if (!frame) return Report(lineNumber, problem);
     if (tokens.size() < 2) return Report(lineNumber, "frame " + tokens[0].text + " has no command");
-    const CommandSpec* spec = FindCommand(tokens[1].text);
-    if (!spec) {
+    const CommandSpec* known = FindCommand(tokens[1].text);
+    if (!known) {
         return Report(lineNumber,
                       "unknown command " + Quoted(tokens[1].text) + "; commands are " + CommandNames());
     }
     std::vector<Token> rest(tokens.begin() + 2, tokens.end());
-    CommandArgs args(line, spec->name, rest, std::string(spec->usage));
+    CommandArgs args(line, known->name, rest, std::string(known->usage));
     ScriptEntry entry;
     entry.frame = *frame;
-    if (!spec->parse(args, entry)) return Report(lineNumber, args.Problem());
+    if (!known->parse(args, entry)) return Report(lineNumber, args.Problem());
     entries_.push_back(std::move(entry));
 }
 
