@@ -13,23 +13,6 @@
 #include "platform/system/log.hpp"
 
 namespace ember {
-namespace {
-
-std::string_view TypeWord(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "a float";
-        case AnimatorParameterType::Int:
-            return "an int";
-        case AnimatorParameterType::Bool:
-            return "a bool";
-        case AnimatorParameterType::Trigger:
-            return "a trigger";
-    }
-    return "a bool";
-}
-
-}  // namespace
 
 Animator::~Animator() {
     if (system_) system_->Remove(*this);
@@ -109,8 +92,8 @@ int Animator::Resolve(const AnimatorController* in, std::string_view name, Anima
     } else if (index < 0) {
         WarnOnce(key, "animator has no parameter " + quoted + " (" + std::string(call) + ")");
     } else {
-        WarnOnce(key, "animator parameter " + quoted + " is " + std::string(TypeWord(actual)) + ", not " +
-                          std::string(TypeWord(type)) + " (" + std::string(call) + ")");
+        WarnOnce(key, "animator parameter " + quoted + " is " + std::string(ParameterTypeWithArticle(actual)) + ", not " +
+                          std::string(ParameterTypeWithArticle(type)) + " (" + std::string(call) + ")");
     }
     return -1;
 }

@@ -1,6 +1,20 @@
 #include "platform/render/animator_controller.hpp"
 
 namespace ember {
+
+std::string_view ParameterTypeWithArticle(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float:
+            return "a float";
+        case AnimatorParameterType::Int:
+            return "an int";
+        case AnimatorParameterType::Bool:
+            return "a bool";
+        case AnimatorParameterType::Trigger:
+            return "a trigger";
+    }
+    return "a bool";
+}
 namespace {
 
 template <class Items>

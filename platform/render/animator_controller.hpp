@@ -14,6 +14,9 @@ struct StateBehaviourType;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+/// "a float", "an int", "a bool" or "a trigger", for messages.
+std::string_view ParameterTypeWithArticle(AnimatorParameterType type);
+
 /// A named input of the state machine, with its value when an animator starts.
 struct AnimatorParameter {
     std::string name;

@@ -67,20 +67,6 @@ std::string Named(std::string_view list, std::size_t index, const Json& entry) {
     return place;
 }
 
-std::string WithArticle(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "a float";
-        case AnimatorParameterType::Int:
-            return "an int";
-        case AnimatorParameterType::Bool:
-            return "a bool";
-        case AnimatorParameterType::Trigger:
-            return "a trigger";
-    }
-    return "a bool";
-}
-
 class ControllerParser {
 public:
     ControllerParser(JsonReport& report, const SpriteSheetSource& sheets,
@@ -567,7 +553,7 @@ void ControllerParser::Condition(const Json& entry, const std::string& place,
         return;
     }
     if (modes.size() != 1) {
-        report_.Error(place, WithArticle(type) + " parameter needs one comparison, got " +
+        report_.Error(place, std::string(ParameterTypeWithArticle(type)) + " parameter needs one comparison, got " +
                                  std::to_string(modes.size()));
         return;
     }
