@@ -48,6 +48,7 @@ void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& t) {
         .Field("doMove", &PlayerMovement::doMove)
         .Field("movement", &PlayerMovement::movement)
         .Field("jump", &PlayerMovement::jump)
+        .Field("dash", &PlayerMovement::dash)
         .Field("jumpForce", &PlayerMovement::jumpForce)
         .Field("jumpTime", &PlayerMovement::jumpTime)
         .Method("canAttack", &PlayerMovement::canAttack)
@@ -105,7 +106,7 @@ void PlayerMovement::OnFrame() {
     }
     const InputSystem* input = GetWorld().Find<InputSystem>();
     const Vector2 v = body->Velocity();
-    if (input && input->GetKeyboard().WasReleasedThisFrame("Space") && v.y > 0)
+    if (JumpReleased(input) && v.y > 0)
         body->SetVelocity({v.x, v.y * 0.5f});
     if (onWall()) {
         body->gravityScale = 0;
@@ -121,7 +122,19 @@ void PlayerMovement::OnFrame() {
     }
     coyoteCounter = coyoteTime;
     jumpCounter = extraJumps;
-    if (input && input->GetKeyboard().WasPressedThisFrame("B") && doDash) StartRoutine(Dash());
+    if (DashPressed(input) && doDash) StartRoutine(Dash());
+}
+
+bool PlayerMovement::JumpReleased(const InputSystem* input) const {
+    if (input && input->GetKeyboard().WasReleasedThisFrame("Space")) return true;
+    const InputAction* action = jump.Get(GetWorld());
+    return action && action->WasLetGoThisFrame();
+}
+
+bool PlayerMovement::DashPressed(const InputSystem* input) const {
+    if (input && input->GetKeyboard().WasPressedThisFrame("B")) return true;
+    const InputAction* action = dash.Get(GetWorld());
+    return action && action->WasPressedThisFrame();
 }
 
 // Turning keeps the magnitude 1 of the ordinary player; any other magnitude is the small variant.

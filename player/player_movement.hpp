@@ -16,6 +16,7 @@ class Animator;
 class BoxCollider2D;
 class Foot;
 class InputAction;
+class InputSystem;
 class ParticleSystem;
 class Rigidbody2D;
 class varValues;
@@ -60,6 +61,8 @@ public:
     bool doMove = true;       ///< ordinary movement applies; false during a dash
     InputActionRef movement;  ///< the 2D movement action ("move")
     InputActionRef jump;      ///< the jump button action ("jump")
+    /// Also dashes, besides the B key, so a gamepad can ("dash"); unset: the B key alone.
+    InputActionRef dash;
     float jumpForce = 15;     ///< read by nothing
     float jumpTime = 0.5f;    ///< read by nothing
 
@@ -94,6 +97,9 @@ private:
     void SetHorizontalVelocity(float vx);
     bool Cast(Vector2 direction, LayerMask mask) const;
     Routine Dash();
+    /// The jump button let go this frame: the Space key, or anything else holding the jump action.
+    bool JumpReleased(const InputSystem* input) const;
+    bool DashPressed(const InputSystem* input) const;
 
     InputAction* jumpAction_ = nullptr;  // where PerformJump is subscribed, while enabled
     std::uint64_t jumpSubscription_ = 0;

@@ -94,6 +94,7 @@ void InputAction::Rebind(ActionKind kind, ActionBindings bindings) {
 void InputAction::BeginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
+    pulseEnding_ = scriptPulse_;
     scriptPulse_ = false;
 }
 

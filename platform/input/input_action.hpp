@@ -45,6 +45,9 @@ public:
     bool WasPressedThisFrame() const { return pressedThisFrame_; }
     /// Went up (or back to (0, 0)) during this frame's input.
     bool WasReleasedThisFrame() const { return releasedThisFrame_; }
+    /// Let go this frame by something held (a key, a gamepad or on-screen button, a scripted
+    /// hold): a scripted one-frame press coming back up does not count, as it has no length.
+    bool WasLetGoThisFrame() const { return releasedThisFrame_ && !pulseEnding_; }
 
     /// Adds `callback` to the performed callbacks; they run in step 1, in subscription order.
     /// Safe inside a callback: the new one is first called on the next performance.
@@ -94,6 +97,7 @@ private:
     // Sources that are not devices: input scripts and on-screen widgets.
     bool scriptHeld_ = false;
     bool scriptPulse_ = false;  // a scripted press: down this frame, up the next
+    bool pulseEnding_ = false;  // last frame's scripted press comes back up this frame
     Vector2 scriptValue_{0, 0};
     bool virtualDown_ = false;
     Vector2 virtualValue_{0, 0};

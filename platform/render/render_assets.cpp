@@ -1,5 +1,7 @@
 #include "platform/render/render_assets.hpp"
 
+#include <algorithm>
+
 #include "platform/render/animator_controller_loader.hpp"
 #include "platform/render/sprite_sheet_loader.hpp"
 #include "platform/scene/asset_library.hpp"
@@ -35,6 +37,22 @@ LoadResult<SpriteSheet> SheetFrom(AssetLibrary& assets, std::string_view path) {
     return result;
 }
 
+// "" is the sheet's first frame; otherwise a frame number without sign or leading zeros.
+int FrameNumber(std::string_view part, int frameCount, std::string& error) {
+    if (part.empty()) return 0;
+    int frame = 0;
+    const bool digits = part.size() <= 6 && std::all_of(part.begin(), part.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    }) && (part.size() == 1 || part[0] != '0');
+    if (digits) frame = std::stoi(std::string(part));
+    if (!digits || frame >= frameCount) {
+        error = "\"#" + std::string(part) + "\" is not a frame of this sheet: give a frame number 0 to " +
+                std::to_string(frameCount - 1);
+        return -1;
+    }
+    return frame;
+}
+
 }  // namespace
 
 void AddRenderLoaders(AssetLibrary& assets) {
@@ -42,18 +60,19 @@ void AddRenderLoaders(AssetLibrary& assets) {
                      [&assets](const std::filesystem::path& file, std::string& error) {
                          return Unwrap(LoadSpriteSheet(assets.DataRoot(), Relative(assets, file)), error);
                      });
-    assets.AddLoader(std::string(Sprite::kAssetKind),
-                     [&assets](const std::filesystem::path& file, std::string& error) {
-                         LoadResult<SpriteSheet> sheet = SheetFrom(assets, Relative(assets, file));
-                         if (!sheet.Ok()) {
-                             error = Lines(sheet.errors);
-                             return std::shared_ptr<Asset>();
-                         }
-                         // A copy: the library sets the asset's path to the sheet's, which frame 0 must not
-                         // lose.
-                         const Sprite& first = *sheet.asset->Frame(0);
-                         return std::shared_ptr<Asset>(std::make_shared<Sprite>(first));
-                     });
+    assets.AddPartLoader(std::string(Sprite::kAssetKind), [&assets](const std::filesystem::path& file,
+                                                                     std::string_view part, std::string& error) {
+        LoadResult<SpriteSheet> sheet = SheetFrom(assets, Relative(assets, file));
+        if (!sheet.Ok()) {
+            error = Lines(sheet.errors);
+            return std::shared_ptr<Asset>();
+        }
+        const int frame = FrameNumber(part, sheet.asset->FrameCount(), error);
+        if (frame < 0) return std::shared_ptr<Asset>();
+        // A copy: the library sets the asset's path to the one asked for, which the sheet's own
+        // frame must not lose.
+        return std::shared_ptr<Asset>(std::make_shared<Sprite>(*sheet.asset->Frame(frame)));
+    });
     assets.AddLoader(std::string(AnimatorController::kAssetKind), [&assets](const std::filesystem::path& file,
                                                                             std::string& error) {
         auto sheets = [&assets](std::string_view path) { return SheetFrom(assets, path); };

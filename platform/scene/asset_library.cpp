@@ -48,6 +48,17 @@ std::string NormalizeDataPath(std::string_view path, std::string& normalized) {
 }
 
 void AssetLibrary::AddLoader(std::string kind, Loader loader) {
+    AddPartLoader(std::move(kind), [loader = std::move(loader)](const std::filesystem::path& file,
+                                                                std::string_view part, std::string& error) {
+        if (!part.empty()) {
+            error = "this kind of file has no parts to pick with \"#" + std::string(part) + "\"";
+            return std::shared_ptr<Asset>();
+        }
+        return loader(file, error);
+    });
+}
+
+void AssetLibrary::AddPartLoader(std::string kind, PartLoader loader) {
     // Remembered failures may have been for want of this loader.
     std::erase_if(cache_, [&](const auto& entry) { return entry.first.starts_with(kind + "\n"); });
     loaders_[std::move(kind)] = std::move(loader);
@@ -59,6 +70,15 @@ bool AssetLibrary::HasLoader(std::string_view kind) const {
 
 std::shared_ptr<const Asset> AssetLibrary::Load(std::string_view kind, std::string_view path,
                                                 std::string& error) {
+    std::string_view part;
+    if (std::size_t hash = path.find('#'); hash != std::string_view::npos) {
+        part = path.substr(hash + 1);
+        path = path.substr(0, hash);
+        if (part.empty()) {
+            error = Quoted(path) + " ends in \"#\" with no part named after it";
+            return nullptr;
+        }
+    }
     std::string normalized;
     error = NormalizeDataPath(path, normalized);
     if (!error.empty()) return nullptr;
@@ -68,16 +88,18 @@ std::shared_ptr<const Asset> AssetLibrary::Load(std::string_view kind, std::stri
         return nullptr;
     }
     std::string key = std::string(kind) + "\n" + normalized;
+    if (!part.empty()) key += "#" + std::string(part);
     auto cached = cache_.find(key);
     if (cached == cache_.end())
-        cached = cache_.emplace(key, LoadUncached(kind, loader->second, normalized)).first;
+        cached = cache_.emplace(key, LoadUncached(kind, loader->second, normalized, part)).first;
     error = cached->second.error;
     return cached->second.asset;
 }
 
-AssetLibrary::Entry AssetLibrary::LoadUncached(std::string_view kind, const Loader& loader,
-                                               const std::string& path) const {
-    std::string what = "cannot load " + std::string(kind) + " \"" + path + "\": ";
+AssetLibrary::Entry AssetLibrary::LoadUncached(std::string_view kind, const PartLoader& loader,
+                                               const std::string& path, std::string_view part) const {
+    const std::string named = part.empty() ? path : path + "#" + std::string(part);
+    std::string what = "cannot load " + std::string(kind) + " \"" + named + "\": ";
     std::filesystem::path file = dataRoot_ / path;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {nullptr, what + "no such file"};
@@ -85,13 +107,13 @@ AssetLibrary::Entry AssetLibrary::LoadUncached(std::string_view kind, const Load
     std::string error;
     std::shared_ptr<Asset> asset;
     try {
-        asset = loader(file, error);
+        asset = loader(file, part, error);
     } catch (const std::exception& e) {
         // A loader is outside code reading outside data; its failure is this file's problem only.
         return {nullptr, what + e.what()};
     }
     if (!asset) return {nullptr, what + (error.empty() ? "the loader made nothing" : error)};
-    asset->SetPath(path);
+    asset->SetPath(named);
     return {std::move(asset), {}};
 }
 

@@ -23,6 +23,10 @@ public:
     /// Turns the file at `file` into an asset, or returns nullptr and says why in `error`.
     using Loader =
         std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string& error)>;
+    /// The same for a kind whose paths may name a part of the file after a "#"
+    /// ("sprites/coin.sheet.json#3", frame 3 of a sheet); `part` is "" when the path has none.
+    using PartLoader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string_view part,
+                                                            std::string& error)>;
 
     explicit AssetLibrary(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {}
     AssetLibrary(const AssetLibrary&) = delete;
@@ -32,7 +36,9 @@ public:
 
     /// Registers (or replaces) the loader of asset kind `kind`, as the asset type spells its
     /// kAssetKind ("Sprite", "AudioClip").
+    /// Its paths take no "#" part.
     void AddLoader(std::string kind, Loader loader);
+    void AddPartLoader(std::string kind, PartLoader loader);
     bool HasLoader(std::string_view kind) const;
 
     /// The asset of `kind` at data-relative `path`, loaded once and then shared; nullptr with
@@ -52,10 +58,11 @@ private:
         std::shared_ptr<const Asset> asset;
         std::string error;
     };
-    Entry LoadUncached(std::string_view kind, const Loader& loader, const std::string& path) const;
+    Entry LoadUncached(std::string_view kind, const PartLoader& loader, const std::string& path,
+                       std::string_view part) const;
 
     std::filesystem::path dataRoot_;
-    std::map<std::string, Loader, std::less<>> loaders_;
+    std::map<std::string, PartLoader, std::less<>> loaders_;
     std::map<std::string, Entry, std::less<>> cache_;  // by kind and normalized path
 };
 

@@ -15,7 +15,8 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
         .Field("highlightedColor", &Selectable::highlightedColor)
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("focusedColor", &Selectable::focusedColor)
-        .Field("disabledColor", &Selectable::disabledColor);
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("onHover", &Selectable::onHoverBindings);
 }
 
 UiSystem* Selectable::Ui() const { return GetWorld().Find<UiSystem>(); }
@@ -60,6 +61,7 @@ void Selectable::RefreshLook() {
 void Selectable::OnHoverStart(const PointerInfo&) {
     hovered_ = true;
     RefreshLook();
+    if (IsUsable()) InvokeBindings(onHoverBindings);
 }
 
 void Selectable::OnHoverEnd(const PointerInfo&) {

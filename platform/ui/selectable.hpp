@@ -3,6 +3,7 @@
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/pointer_receiver.hpp"
+#include "platform/ui/widget_event.hpp"
 
 namespace ember {
 
@@ -27,6 +28,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color focusedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    /// The calls the scene file binds to the pointer coming over the widget ("onHover"), e.g. a
+    /// hover sound; not made while the widget is not usable.
+    WidgetEventBindings onHoverBindings;
 
     bool Interactive() const { return interactive_; }
     void SetInteractive(bool interactive);

@@ -126,5 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Releases, Level1JumpCut,
                                            CutCase{"WhileFalling", 40, false, 1}),
                          [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
+TEST(Level1JumpCutOnAGamepad, LettingGoOfTheSouthButtonCutsLikeSpace) {
+    ScenarioFolder folder;
+    LevelRun keys = PlayLevel(folder, "10 key Space down\n14 key Space up\n", 100);
+    LevelRun pad = PlayLevel(folder, "10 gamepad 0 button a down\n14 gamepad 0 button a up\n", 100);
+    ASSERT_EQ(pad.game.exitCode, 0) << pad.game.err;
+    EXPECT_GT(pad.MaxY(10, 99) - 4, 0.5) << "the south button jumps";
+    EXPECT_NEAR(pad.MaxY(10, 99), keys.MaxY(10, 99), 1e-4);
+}
+
 }  // namespace
 }  // namespace ember::scenario::level1

@@ -66,6 +66,19 @@ TEST(Level1Dash, ADashCoversFiveUnitsWithoutFalling) {
     EXPECT_NEAR(done->y, start->y, 0.05);
 }
 
+TEST(Level1Dash, AShoulderButtonDashesLikeB) {
+    ScenarioFolder folder;
+    LevelRun keys = PlayLevel(folder, "10 key B tap\n", 60);
+    LevelRun pad = PlayLevel(folder, "10 gamepad 0 button rightshoulder down\n11 gamepad 0 button rightshoulder up\n", 60);
+    ASSERT_EQ(pad.game.exitCode, 0) << pad.game.err;
+    const PlayerFrame* dashing = pad.At(15);
+    const PlayerFrame* done = pad.At(40);
+    const PlayerFrame* keyDone = keys.At(40);
+    ASSERT_TRUE(dashing && done && keyDone);
+    EXPECT_NEAR(dashing->vx, 24, 1e-3);
+    EXPECT_NEAR(done->x, keyDone->x, 1e-4);
+}
+
 TEST(Level1Dash, OnlyADashCarriesThePlayerOverTheWideGap) {
     // Let go and dash; then run, jump in the grace and air jump at the top.
     const std::vector<std::string> dash = Section("dash");

@@ -104,6 +104,7 @@ def menu_button(name, text, path, calls, sounds_path, pos, size=(288, 64), ancho
         rect(anchor=anchor, pivot=(0.5, 0.5), pos=pos, size=size),
         comp("Image", color="#ffffff", sprite=sheet("ui_button"), pointerTarget=True),
         comp("Button", highlightedColor="#ffd66b", pressedColor="#c2402a", focusedColor="#ffd66b",
+             onHover=[{"target": path, "component": "button", "method": "Hover"}],
              onClick=[{"target": path, "component": "button", "method": "click"}] + list(calls)),
         comp("button", fx=sounds_path, hoverFx=SFX["button_hover"], clicFx=SFX["button_click"]),
     ], [label("Label", text, font=font)])

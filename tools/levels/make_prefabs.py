@@ -31,6 +31,7 @@ MOVEMENT = {
     "dashTime": 0.2,
     "movement": "move",
     "jump": "jump",
+    "dash": "dash",
     "jumpSound": SFX["jump"],
 }
 

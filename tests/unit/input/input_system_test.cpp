@@ -224,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
         StickCase{"strongestPadWins", {{0, "leftx", 0.6f}, {1, "leftx", -1}}, {-1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(InputTest, AScriptedPressComingBackUpIsNotALetGo) {
+    Next().actions = {Press("jump")};
+    Poll();
+    Poll();
+    EXPECT_TRUE(Action("jump").WasReleasedThisFrame());
+    EXPECT_FALSE(Action("jump").WasLetGoThisFrame()) << "a one-frame scripted press has no length";
+    Next().gamepadButtons = {PadDown("a")};
+    Poll();
+    Next().gamepadButtons = {PadUp("a")};
+    Poll();
+    EXPECT_TRUE(Action("jump").WasLetGoThisFrame());
+}
+
 TEST_F(InputTest, UnpluggedGamepadLetsGoOfEverything) {
     Next().gamepadButtons = {PadDown("a", 3)};
     Next().gamepadAxes = {{3, "leftx", 1}};

@@ -333,5 +333,40 @@ TEST(AnimatorControllerLoader, AssetLibraryLoadsControllersWithSharedSheets) {
         << error;
 }
 
+TEST(AnimatorControllerLoader, ASpritePathPicksASheetFrameAfterAHash) {
+    test::TempDataRoot data;
+    data.WritePng("sprites/hero.png", 64, 16);
+    data.Write("sprites/hero.json",
+               R"({"image": "sprites/hero.png", "pixelsPerUnit": 16, "frameWidth": 16, "frameHeight": 16})");
+    AssetLibrary assets(data.Path());
+    AddRenderLoaders(assets);
+    std::string error;
+    AssetRef<SpriteSheet> sheet = assets.Load<SpriteSheet>("sprites/hero.json", error);
+    ASSERT_TRUE(sheet) << error;
+    AssetRef<Sprite> third = assets.Load<Sprite>("sprites/hero.json#3", error);
+    ASSERT_TRUE(third) << error;
+    EXPECT_EQ(third->Rect(), sheet->Frame(3)->Rect());
+    EXPECT_EQ(third->Path(), "sprites/hero.json#3");
+
+    struct Refused {
+        const char* path;
+        const char* says;
+    };
+    const Refused refused[] = {
+        {"sprites/hero.json#4", "\"#4\" is not a frame of this sheet: give a frame number 0 to 3"},
+        {"sprites/hero.json#01", "\"#01\" is not a frame"},
+        {"sprites/hero.json#-1", "\"#-1\" is not a frame"},
+        {"sprites/hero.json#", "ends in \"#\""},
+        {"sprites/gone.json#1", "sprites/gone.json#1\": no such file"},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_FALSE(assets.Load<Sprite>(r.path, error)) << r.path;
+        EXPECT_NE(error.find(r.says), std::string::npos) << r.path << ": " << error;
+    }
+    // Kinds without parts refuse one rather than quietly loading the whole file.
+    EXPECT_FALSE(assets.Load<AnimatorController>("sprites/hero.json#1", error));
+    EXPECT_NE(error.find("has no parts to pick"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace ember

@@ -75,6 +75,20 @@ TEST_F(WidgetTest, ListenersRemovedDuringAClickAreSkippedAndAddedOnesWait) {
     EXPECT_THAT(order, ElementsAre("first", "first", "added"));
 }
 
+TEST_F(WidgetTest, HoverBindingsRunOnEachEntryOfAUsableWidgetOnly) {
+    Button& button = Widget<Button>("Button", {0, 0, 100, 100});
+    ASSERT_EQ(button.onHoverBindings.Add(target, "Ping"), "");
+    ui.PointerMove({50, 50});
+    ui.PointerMove({60, 60});   // still over it: no second call
+    ui.PointerMove({300, 300});
+    ui.PointerMove({50, 50});
+    EXPECT_THAT(target.calls, ElementsAre("Ping", "Ping"));
+    ui.PointerMove({300, 300});
+    button.SetInteractive(false);
+    ui.PointerMove({50, 50});
+    EXPECT_THAT(target.calls, ElementsAre("Ping", "Ping"));
+}
+
 // ---- slider ----
 
 struct SliderCase {
