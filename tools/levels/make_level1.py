@@ -14,148 +14,19 @@ tuning and are worked out in the comments of each section:
     dash: 4.8 units in 0.2 s with no fall (direction released), then the ledge grace still holds
     the player's box is 0.75 wide, so a gap of g needs g - 0.75 units of flight from edge to edge
 """
-import json
 import random
 
-from levelkit import DATA, write_json
+from levelkit import write_json
+from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
+from levelmap import write_map as levelmap_write
 
 W, H = 320, 40
-TILE = 16
-
-# Tile ids of data/levels/tiles.tsj (docs/art.md).
-GRASS_TL, GRASS_T, GRASS_TR, COLUMN_TOP, GRASS_FLOWERS, SINGLE = 0, 1, 2, 3, 4, 7
-LEFT, FILL, RIGHT, COLUMN, FILL_ROCKS, FILL_EMBER = 8, 9, 10, 11, 12, 13
-BOTTOM_L, BOTTOM, BOTTOM_R, COLUMN_BOTTOM = 16, 17, 18, 19
-PLAT_L, PLAT_M, PLAT_R, PLAT_SINGLE = 20, 21, 22, 23
-WALL_TOP, WALL, WALL_CRACKED, WALL_MOSSY = 24, 25, 26, 27
-PILLAR_TOP, PILLAR, PILLAR_BASE = 36, 37, 38
-CHAIN, VINES, VINES_END, WALL_TORCH, RUIN_WINDOW = 42, 43, 44, 46, 47
-TUFT, TALL_GRASS, FLOWERS, MUSHROOM, CRYSTALS, PEBBLES, BONES, SIGN, BUSH, FERN, LANTERN, EMBER_FLOWER = (
-    48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 59, 60)
-BACK_WALL, BACK_WINDOW, BACK_TORCH = 61, 62, 63
-
-
-class Grid:
-    """One tile layer as a set of world cells (x, y), y up."""
-
-    def __init__(self):
-        self.cells = {}
-
-    def fill(self, x0, x1, y0, y1, tile=FILL):
-        """Cells x0 <= x < x1, y0 <= y < y1."""
-        for x in range(x0, x1):
-            for y in range(y0, y1):
-                self.cells[(x, y)] = tile
-
-    def clear(self, x0, x1, y0, y1):
-        for x in range(x0, x1):
-            for y in range(y0, y1):
-                self.cells.pop((x, y), None)
-
-    def solid(self, x, y):
-        return (x, y) in self.cells
-
-    def rows(self):
-        """Tiled's data: gids row by row from the top."""
-        data = []
-        for row in range(H):
-            y = H - 1 - row
-            for x in range(W):
-                tile = self.cells.get((x, y))
-                data.append(0 if tile is None else tile + 1)
-        return data
-
-
-def autotile_ground(grid, rng):
-    """Grass on exposed tops, edges on exposed sides, fill with a few rocks and ember veins."""
-    out = {}
-    for (x, y) in grid.cells:
-        up, down = grid.solid(x, y + 1), grid.solid(x, y - 1)
-        left, right = grid.solid(x - 1, y), grid.solid(x + 1, y)
-        if not up:
-            if not left and not right:
-                tile = SINGLE if not down else COLUMN_TOP
-            elif not left:
-                tile = GRASS_TL
-            elif not right:
-                tile = GRASS_TR
-            else:
-                tile = GRASS_FLOWERS if rng.random() < 0.12 else GRASS_T
-        elif not down and y > 0:
-            tile = BOTTOM_L if not left else BOTTOM_R if not right else BOTTOM
-            if not left and not right:
-                tile = COLUMN_BOTTOM
-        elif not left and not right:
-            tile = COLUMN
-        elif not left:
-            tile = LEFT
-        elif not right:
-            tile = RIGHT
-        else:
-            r = rng.random()
-            tile = FILL_ROCKS if r < 0.06 else FILL_EMBER if r < 0.09 else FILL
-        out[(x, y)] = tile
-    grid.cells = out
-
-
-def autotile_walls(grid, rng):
-    out = {}
-    for (x, y) in grid.cells:
-        if not grid.solid(x, y + 1):
-            tile = WALL_TOP
-        else:
-            r = rng.random()
-            tile = WALL_CRACKED if r < 0.12 else WALL_MOSSY if r < 0.22 else WALL
-        out[(x, y)] = tile
-    grid.cells = out
-
-
-def autotile_platforms(grid):
-    out = {}
-    for (x, y) in grid.cells:
-        left, right = grid.solid(x - 1, y), grid.solid(x + 1, y)
-        out[(x, y)] = PLAT_SINGLE if not left and not right else PLAT_L if not left else (
-            PLAT_R if not right else PLAT_M)
-    grid.cells = out
-
+OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons", "Markers")
 
 # ---------------------------------------------------------------- layout
 
 FLOOR = 4  # surface of the lowest ground
 
-
-class Level:
-    def __init__(self):
-        self.ground, self.walls, self.platforms, self.steps = Grid(), Grid(), Grid(), Grid()
-        self.backwall, self.decor = Grid(), Grid()
-        self.objects = {name: [] for name in ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons",
-                                              "Markers")}
-        self.next_id = 1
-
-    def column(self, x0, x1, top, bottom=0):
-        """Solid ground from `bottom` up to the surface `top`."""
-        self.ground.fill(x0, x1, bottom, top)
-
-    def place(self, layer, name, cls, x, y, properties=()):
-        entry = {"id": self.next_id, "name": name, "type": cls, "x": x * TILE, "y": (H - y) * TILE,
-                 "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True}
-        if properties:
-            entry["properties"] = [dict(p) for p in properties]
-        self.next_id += 1
-        self.objects[layer].append(entry)
-        return entry["id"]
-
-
-def prop(name, kind, value):
-    return {"name": name, "type": kind, "value": value}
-
-
-def prop_json(value):
-    return json.dumps(value)
-
-
-TUNING = "Level/Actors/Players/Tuning"
-MAIN_CAMERA = "Level/Systems/CameraRig/Main Camera"
 
 # Where the teaching sections are, for the scenario tests and for whoever moves them.
 SECTIONS = {
@@ -179,7 +50,7 @@ SECTIONS = {
 
 
 def build():
-    lv = Level()
+    lv = Level(W, H, OBJECT_LAYERS)
     g, walls, plats = lv.ground, lv.walls, lv.platforms
 
     # Bounds: a wall of ground at each end.
@@ -252,26 +123,18 @@ def build():
     return lv
 
 
-def on_ground(lv, x):
-    """The surface height at column x (the top of the highest ground cell)."""
-    for y in range(H - 1, -1, -1):
-        if lv.ground.solid(x, y):
-            return y + 1
-    return 0
-
-
 def decorate(lv):
     rng = random.Random(7)
     d, back = lv.decor, lv.backwall
     standing = [TUFT, TALL_GRASS, FLOWERS, MUSHROOM, BUSH, FERN, EMBER_FLOWER, PEBBLES]
     for x in range(2, W - 2):
-        top = on_ground(lv, x)
+        top = lv.on_ground(x)
         if top >= H or lv.ground.solid(x, top) or lv.walls.solid(x, top):
             continue
         if rng.random() < 0.28:
             d.cells[(x, top)] = rng.choice(standing)
     for x in (6, 33, 57, 92, 124, 145, 172, 200, 246, 262):
-        d.cells[(x, on_ground(lv, x))] = SIGN
+        d.cells[(x, lv.on_ground(x))] = SIGN
     # Ruins behind the arena and the balloon floor, torches by the doors and checkpoints.
     back.fill(100, 122, FLOOR, 11, BACK_WALL)
     for x in range(102, 122, 5):
@@ -349,55 +212,15 @@ def place_objects(lv):
 
 # ---------------------------------------------------------------- writing
 
-def tile_layer(lid, name, grid, properties=()):
-    layer = {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": W, "height": H,
-             "opacity": 1, "visible": True, "data": grid.rows()}
-    if properties:
-        layer["properties"] = list(properties)
-    return layer
-
-
-def object_layer(lid, name, objects):
-    return {"id": lid, "name": name, "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
-            "opacity": 1, "visible": True, "objects": objects}
-
-
 def write_map(lv):
-    layers = [
-        tile_layer(1, "Backwall", lv.backwall, [prop("sortingLayer", "string", "Background"),
-                                               prop("sortingOrder", "int", 10)]),
-        tile_layer(2, "Walls", lv.walls, [prop("physicsLayer", "string", "Wall")]),
-        tile_layer(3, "Ground", lv.ground, [prop("physicsLayer", "string", "Ground")]),
-        tile_layer(4, "Platforms", lv.platforms, [prop("physicsLayer", "string", "Platform")]),
-        tile_layer(5, "BalloonSteps", lv.steps, [prop("physicsLayer", "string", "Platform"),
-                                                 prop("active", "bool", False)]),
-        tile_layer(6, "Decor", lv.decor, [prop("sortingOrder", "int", 12)]),
-    ]
-    for i, name in enumerate(lv.objects, start=7):
-        layers.append(object_layer(i, name, lv.objects[name]))
-    tmj = {
-        "compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
-        "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-        "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 1, "nextobjectid": lv.next_id,
-        "properties": [prop("notes", "string", "Written by tools/levels/make_level1.py; edit the script, "
-                                               "not this file.")],
-        "tilesets": [{"firstgid": 1, "source": "tiles.tsj"}],
-        "layers": layers,
-    }
-    # Tiled writes a CSV layer's data as one long list; one line per row keeps diffs readable.
-    rows_of = {}
-    for layer in layers:
-        if layer["type"] == "tilelayer":
-            key = f"@@rows{layer['id']}@@"
-            data = layer["data"]
-            rows_of[key] = "[\n" + ",\n".join(",".join(str(v) for v in data[r * W:(r + 1) * W])
-                                               for r in range(H)) + "]"
-            layer["data"] = key
-    text = json.dumps(tmj, indent=1)
-    for key, rows in rows_of.items():
-        text = text.replace(json.dumps(key), rows)
-    with open(f"{DATA}/levels/1.tmj", "w", encoding="utf-8") as out:
-        out.write(text + "\n")
+    levelmap_write(lv, [
+        ("Backwall", lv.backwall, [prop("sortingLayer", "string", "Background"), prop("sortingOrder", "int", 10)]),
+        ("Walls", lv.walls, [prop("physicsLayer", "string", "Wall")]),
+        ("Ground", lv.ground, [prop("physicsLayer", "string", "Ground")]),
+        ("Platforms", lv.platforms, [prop("physicsLayer", "string", "Platform")]),
+        ("BalloonSteps", lv.steps, [prop("physicsLayer", "string", "Platform"), prop("active", "bool", False)]),
+        ("Decor", lv.decor, [prop("sortingOrder", "int", 12)]),
+    ], "levels/1.tmj", "make_level1.py")
 
 
 def write_scene():
