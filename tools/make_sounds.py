@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound effects into data/audio/sfx/*.wav and its two looping chiptune
-tracks into data/audio/music/*.wav.
+"""Synthesises the game's sound effects into data/audio/sfx/*.wav and its looping chiptune tracks
+into data/audio/music/*.wav; the later levels' sounds and tracks come from make_sounds_level.py,
+which shares this file's kit.
 
 16-bit mono 22050 Hz. The quick effects are each under half a second; the longer ones (a death, the
 game-over sting) under three. Standard library only, with fixed seeds, so the files come out the
@@ -378,29 +379,31 @@ def write_wav(path, samples):
         out.writeframes(frames)
 
 
+def write_all(folder, effects, seed, limit, note=""):
+    """Writes each effect as folder/<name>.wav; `limit` is the longest it may be, in seconds."""
+    for name, make in effects.items():
+        samples = make(random.Random(f"{seed}-{name}"))
+        assert len(samples) < RATE * limit, f"{name} is not under {limit} s"
+        path = os.path.join(folder, name + ".wav")
+        write_wav(path, samples)
+        print(f"{path}: {len(samples) / RATE:.3f} s{note}")
+
+
 def main():
+    import make_sounds_level as later  # imported here: it imports this file's kit in turn
+
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "audio", "sfx")
     music_folder = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "data", "audio", "music")
     os.makedirs(folder, exist_ok=True)
     os.makedirs(music_folder, exist_ok=True)
-    for name, make in EFFECTS.items():
-        samples = make(random.Random(f"{SEED}-{name}"))
-        assert len(samples) < RATE // 2, f"{name} is not under half a second"
-        path = os.path.join(folder, name + ".wav")
-        write_wav(path, samples)
-        print(f"{path}: {len(samples) / RATE:.3f} s")
-    for name, make in MORE_EFFECTS.items():
-        samples = make(random.Random(f"{SEED}-{name}"))
-        assert len(samples) < RATE * 3, f"{name} is not under three seconds"
-        path = os.path.join(folder, name + ".wav")
-        write_wav(path, samples)
-        print(f"{path}: {len(samples) / RATE:.3f} s")
-    for name, make in MUSIC.items():
-        samples = make(random.Random(f"{SEED}-music-{name}"))
-        path = os.path.join(music_folder, name + ".wav")
-        write_wav(path, samples)
-        print(f"{path}: {len(samples) / RATE:.3f} s, loops")
+    write_all(folder, EFFECTS, SEED, 0.5)
+    write_all(folder, MORE_EFFECTS, SEED, 3)
+    write_all(music_folder, MUSIC, f"{SEED}-music", 25, ", loops")
+    write_all(folder, later.EFFECTS, SEED, 0.6)
+    write_all(folder, later.LONG_EFFECTS, SEED, 3)
+    write_all(folder, later.LOOPS, SEED, 3, ", loops")
+    write_all(music_folder, later.MUSIC, f"{SEED}-music", 25, ", loops")
 
 
 if __name__ == "__main__":

@@ -16,9 +16,15 @@ POOL = 4  # fireballs per weapon holder: enough for the cooldown, reused when al
 # Sounds, relative to the data folder.
 SFX = {name: f"audio/sfx/{name}.wav" for name in (
     "jump", "footstep", "fireball", "hit", "pickup", "button_click", "hurt", "death", "checkpoint",
-    "balloon_burst", "game_over", "button_hover", "explosion")}
+    "balloon_burst", "game_over", "button_hover", "explosion",
+    "melee_swing", "enemy_shot", "throw", "arrow_shot", "fire_trap", "plate_click", "saw_loop", "saw_hurt",
+    "blade_swoosh", "lava_loop", "lava_hurt", "laser_hum", "switch", "door_open", "door_locked", "key_pickup",
+    "core_collect", "jewel_collect", "jeweler_voice", "coin", "chest_open", "level_finish", "star")}
 MUSIC_MENU = "audio/music/menu.wav"
 MUSIC_LEVEL = "audio/music/level.wav"
+MUSIC_MAP = "audio/music/map.wav"  # the level map and the difficulty screen
+MUSIC_LEVEL2 = "audio/music/level2.wav"
+MUSIC_LEVEL3 = "audio/music/level3.wav"
 
 
 def write_json(relative, value):
