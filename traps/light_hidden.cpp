@@ -1,0 +1,11 @@
+#include "traps/light_hidden.hpp"
+
+#include "platform/scene/type_registry.hpp"
+
+namespace ember {
+
+void LightHidden::Describe(TypeBuilder<LightHidden>&) {}
+
+EMBER_REGISTER_COMPONENT(LightHidden);
+
+}  // namespace ember
