@@ -40,14 +40,23 @@ bool Canvas::IsOutermost() const {
     return !parent || parent->GetComponentInParent<Canvas>() == nullptr;
 }
 
+// A canvas lies over the screen wherever it sits: under a world object (a door's key panel) it
+// undoes that object's pose, so the panel is not pushed across the screen by the door's position.
 void Canvas::ApplyScreen(Vector2 screen) {
     if (!IsOutermost()) return;
     scaleFactor_ = ScaleFor(screen, designSize, matchHeight);
     Rectangle& rect = Rect();
-    GetTransform().SetLocalScale({scaleFactor_, scaleFactor_, 1});
+    Vector2 centre = screen * 0.5f;
+    Vector3 scale{scaleFactor_, scaleFactor_, 1};
+    if (const Transform* parent = GetTransform().Parent()) {
+        centre = Vector2(parent->InverseTransformPoint(Vector3(centre, 0)));
+        const Vector3 parentScale = parent->LossyScale();
+        if (parentScale.x != 0 && parentScale.y != 0) scale = {scale.x / parentScale.x, scale.y / parentScale.y, 1};
+    }
+    GetTransform().SetLocalScale(scale);
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(screen * 0.5f);
+    rect.SetAnchoredPosition(centre);
     rect.SetSizeOffset(screen / scaleFactor_);
 }
 

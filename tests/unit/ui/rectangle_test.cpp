@@ -200,6 +200,26 @@ TEST_F(UiTest, CanvasScaleAndLocalScaleCarryToTheScreen) {
     EXPECT_FALSE(button.ContainsScreenPoint({1, 1}));
 }
 
+TEST_F(UiTest, ACanvasUnderAWorldObjectStillLiesOverTheScreen) {
+    // A door's key panel: the door stands at (120, 40) in the world, scaled 2.
+    SceneObject& door = world.CreateObject("Door");
+    door.GetTransform().SetPosition(Vector3(120, 40, 0));
+    door.GetTransform().SetLocalScale({2, 2, 1});
+    SceneObject& panelObject = world.CreateObject("KeyPanel", &door);
+    Canvas& panel = panelObject.AddComponent<Canvas>();
+    SceneObject& box = world.CreateObject("Box", &panelObject);
+    Rectangle& rect = box.AddComponent<Rectangle>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeOffset({200, 100});
+    rect.SetAnchoredPosition({100, 50});
+    ui.SetScreenSize({1280, 720});
+    EXPECT_NEAR(panel.ScaleFactor(), 2.0f / 3.0f, 1e-6f);
+    RectArea onScreen = rect.ScreenArea();
+    ExpectNear(onScreen.Min(), {100 * 2.0f / 3, 50 * 2.0f / 3}, "corner as if the canvas were a root");
+    ExpectNear(onScreen.Size(), {200 * 2.0f / 3, 100 * 2.0f / 3}, "size as if the canvas were a root");
+}
+
 TEST_F(UiTest, WorldCornersRunBottomLeftTopLeftTopRightBottomRight) {
     Rectangle& box = Place("Box", {10, 20, 30, 40});
     auto corners = box.WorldCorners();
