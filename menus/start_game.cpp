@@ -19,8 +19,8 @@ void Start_game::OnCreate() {
     if (gameOverScreen) gameOverScreen->SetActive(true);
 }
 
-// There is no level map scene yet, so start goes straight to level 1.
-void Start_game::Start_Game() { GetWorld().Get<SceneManager>().LoadScene(kFirstLevelScene); }
+// The level map picks the level; from there the difficulty screen starts it.
+void Start_game::Start_Game() { GetWorld().Get<SceneManager>().LoadScene(kLevelMapScene); }
 
 // An unknown scene number is logged by the scene manager and changes nothing.
 void Start_game::Options() { GetWorld().Get<SceneManager>().LoadScene(kOptionsScene); }

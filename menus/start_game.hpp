@@ -13,15 +13,15 @@ class Start_game final : public Behaviour {
 public:
     static void Describe(TypeBuilder<Start_game>& t);
 
-    /// The level the start button opens while the game has no level map scene.
-    static constexpr const char* kFirstLevelScene = "1Game";
+    /// The level map's scene number: where start goes.
+    static constexpr int kLevelMapScene = 1;
     /// The settings screen's scene number.
     static constexpr int kOptionsScene = 2;
 
     /// A panel of the menu scene, switched on on creation.
     Ref<SceneObject> gameOverScreen;
 
-    /// Opens the first level.
+    /// Opens the level map.
     void Start_Game();
     /// Opens the settings screen.
     void Options();

@@ -133,6 +133,7 @@ bool PlayerMovement::JumpReleased(const InputSystem* input) const {
 
 bool PlayerMovement::DashPressed(const InputSystem* input) const {
     if (input && input->GetKeyboard().WasPressedThisFrame("B")) return true;
+    if (dash.Name().empty()) return false;  // optional: level data without it dashes by B alone
     const InputAction* action = dash.Get(GetWorld());
     return action && action->WasPressedThisFrame();
 }

@@ -100,8 +100,8 @@ TEST_P(Level1Menu, TheMainMenuLeadsToTheLevelAndItsPages) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, Level1Menu,
     ::testing::Values(
-        MenuCase{"EnterOnStartOpensLevel1", "5 key Return tap\n", "1Game", "", 1.0},
-        MenuCase{"ClickOnStartOpensLevel1", "5 click Canvas/Main/Start\n", "1Game", "", 1.0},
+        MenuCase{"EnterOnStartOpensTheLevelMap", "5 key Return tap\n", "Selection", "", 1.0},
+        MenuCase{"ClickOnStartOpensTheLevelMap", "5 click Canvas/Main/Start\n", "Selection", "", 1.0},
         MenuCase{"ArrowDownTwiceOpensControls", "5 press down\n8 press down\n11 press submit\n", "Start",
                  "Canvas/Controls", 0.0},
         MenuCase{"ArrowWrapsUpToQuit", "5 press up\n8 press submit\n", "Start", "", 1.0},
@@ -109,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "Canvas/Main", 1.0},
         MenuCase{"CreditsPage", "5 click Canvas/Main/Credits\n", "Start", "Canvas/Credits", 0.0}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+TEST(Level1Menu, TheKeysLeadFromTheMainMenuThroughTheMapAndTheDifficultyIntoLevel1) {
+    ScenarioFolder folder;
+    // Start, the map's first entry (level 1), the difficulty screen's second (Normal).
+    LevelRun run = PlayLevel(folder, "5 key Return tap\n15 key Return tap\n25 press down\n28 key Return tap\n", 120,
+                             {}, {}, "Start");
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
+    EXPECT_EQ(run.report["scene"]["name"], "1Game");
+    EXPECT_EQ(run.report["prefs"]["actualLvl"]["value"], 1);
+    EXPECT_EQ(run.report["prefs"]["dificulty"]["value"], 2);
+}
 
 TEST(Level1Menu, TheControlsSceneGoesBackToTheMainMenu) {
     ScenarioFolder folder;

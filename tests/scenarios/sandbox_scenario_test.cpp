@@ -74,7 +74,7 @@ TEST(SandboxScenario, ReportHasTheDocumentedShape) {
     EXPECT_EQ(report["frames"], 30);
     EXPECT_NEAR(report["time"].get<double>(), 0.5, 1e-5);
     EXPECT_EQ(report["timeScale"], 1.0);
-    EXPECT_EQ(report["scene"], Json({{"name", "Sandbox"}, {"index", 1}}));
+    EXPECT_EQ(report["scene"], Json({{"name", "Sandbox"}, {"index", 6}}));
     ASSERT_TRUE(probe.is_object()) << "no Sandbox/Probe in the report";
     EXPECT_EQ(probe["tag"], "Player");
     EXPECT_NEAR(probe["position"][0].get<double>(), 0.5, 1e-4);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (data/scenes/Start.scene.json, Controls.scene.json) and holds the parts
-every level scene shares (its canvas with the health bar and the pause and game-over screens).
+"""Writes the scene list and the menu scenes (data/scenes/Start, Controls, Selection (the level map),
+Difficulty and "00_Level Selection" (the star panel), each .scene.json) and holds the parts every
+level scene shares (its canvas with the health bar and the pause and game-over screens).
 
-    python3 tools/levels/make_scenes.py      # Start and Controls
+    python3 tools/levels/make_scenes.py      # the menu scenes
     python3 tools/levels/make_level1.py      # level 1's map and scene (uses level_scene below)
 """
 import json
@@ -12,6 +13,7 @@ from levelkit import (DATA, MUSIC_MENU, SFX, SKINS, arrow_navigator, at, comp, i
                       rect, sheet, stretch, write_json)
 
 DESIGN = [1280, 720]
+MUSIC_MAP = "audio/music/map.wav"
 
 
 def canvas(name, components, children):
@@ -98,14 +100,16 @@ def bedrock(width=320, height=40, margin=30, depth=14):
                                 cells=cells, sortingOrder=-1)], transform=at(-margin, -depth))
 
 
-def level_scene(map_path):
+def level_scene(map_path, music=None, size=(320, 40)):
+    """`music` replaces the level music of the sound manager (a path under data/), if given; `size` is
+    the map's width and height in cells, which the bedrock frames."""
     players = [f"Level/Actors/Players/Player_{s}/Player" for s in range(SKINS)]
     # Clouds drift right; a generator every 60 units keeps the sky of the whole level filled.
     clouds = [{"prefab": "CloudGenerator", "name": f"Clouds_{i}", "transform": at(-10 + 60 * i, 19 + 6 * (i % 2))}
               for i in range(6)]
     return {"map": map_path, "objects": [
-        bedrock(),
-        {"prefab": "SoundManager"},
+        bedrock(*size),
+        {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioSource.clip": music}}} if music else {})},
         {"prefab": "Backdrop", "transform": at(0, -6)},
         obj("Sky", children=clouds),
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
@@ -121,10 +125,10 @@ WIDE_KEY = sheet("ui_key_wide")
 CONTROLS = [
     ("Run", ["←", "→"], "or A  D", "left stick, d-pad"),
     ("Jump", ["Space"], "", "A (south)"),
-    ("Short jump", ["Space"], "let go early", "keyboard only"),
+    ("Short jump", ["Space"], "let go early", "let go of A early"),
     ("Air jump", ["Space"], "again in the air", "A again"),
     ("Wall jump", ["Space"], "clinging to stone", "A"),
-    ("Dash", ["B"], "standing, no direction", "keyboard only"),
+    ("Dash", ["B"], "standing, no direction", "LB or RB (shoulder)"),
     ("Fireball", ["J"], "or X", "X (west)"),
     ("Collect", ["E"], "or K", "Y (north)"),
     ("Pause", ["Esc"], "", "Start"),
@@ -268,9 +272,244 @@ def controls_scene():
     ]}
 
 
+# ---------------------------------------------------------------- level map
+
+# Where each world's medallions stand: the stops drawn on its map art (pixels of the 320 x 180
+# picture, y down; tools/art/make_screens.py), and the levels built so far (world 2 has none yet).
+WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124)],
+               [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]]
+WORLD_LEVELS = [[1, 2, 3], []]
+MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
+
+
+def map_point(stop):
+    x, y = stop
+    return x * MAP_SCALE - DESIGN[0] // 2, DESIGN[1] // 2 - y * MAP_SCALE
+
+
+def click_calls(path, *calls):
+    """A click list: the button's own click sound, then `calls`."""
+    return [{"target": path, "component": "button", "method": "click"}] + list(calls)
+
+
+def press_level(page_path, level):
+    return {"target": f"{page_path}/{level}", "component": "LevelSelection", "method": "PressSelection",
+            "arg": level}
+
+
+def star_row(y, size=36):
+    return [obj(f"Star{i}", [rect(pos=(size * (i - 1), y), size=(size, size)),
+                             comp("Image", color="#ffffff", sprite=sheet("ui_star_unlit"), pointerTarget=False)])
+            for i in range(3)]
+
+
+def stars_fields(path):
+    return {"unlockImage": f"{path}/Lock", "stars": [f"{path}/Star{i}" for i in range(3)],
+            "starSprite": sheet("ui_star_lit")}
+
+
+def level_medallion(page_path, level, stop):
+    """A level button standing on its stop of the map: its number, the lock of the first frame and
+    three stars above it. The object's name is the level number: the stars are read by it."""
+    x, y = map_point(stop)
+    path = f"{page_path}/{level}"
+    return obj(str(level), [
+        rect(pos=(x, y + 34), size=(96, 96)),
+        comp("Image", color="#ffffff", sprite=sheet("ui_level_button"), pointerTarget=True),
+        comp("Button", highlightedColor="#ffd66b", pressedColor="#c2402a", focusedColor="#ffd66b",
+             onHover=[{"target": path, "component": "button", "method": "Hover"}],
+             onClick=click_calls(path, press_level(page_path, level))),
+        comp("button", fx="Canvas", hoverFx=SFX["button_hover"], clicFx=SFX["button_click"]),
+        comp("LevelSelection", **stars_fields(path)),
+    ], [label("Label", str(level), font=32), image("Lock", sheet("ui_lock"), size=(48, 48))] + star_row(68))
+
+
+def coming_soon():
+    return obj("ComingSoon", [rect(pos=(0, 40), size=(600, 176)),
+                              comp("Image", color="#ffffff", sprite=sheet("ui_panel"), pointerTarget=False)], [
+        label("Heading", "Coming soon", font=40, pos=(0, 30), size=(560, 56)),
+        label("Note", "The frozen world's levels are still being built.", font=20, color="#d8c8b4",
+              pos=(0, -30), size=(560, 32)),
+    ])
+
+
+def map_page(index):
+    """One world's page: its medallions and, for the keyboard and gamepad, a column of the same
+    choices with the menu arrow (the arrow only moves up and down)."""
+    page_path = f"Canvas/Maps/Map{index + 1}"
+    levels = WORLD_LEVELS[index]
+    column = [(f"Level{level}", f"Level {level}", [press_level(page_path, level)]) for level in levels]
+    column.append(("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
+                   [{"target": "Canvas/Maps", "component": "ChangeMap",
+                     "method": "NextMap" if index == 0 else "previousMap"}]))
+    column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
+    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 250 - 64 * i),
+                           size=(208, 56), font=24)
+               for i, (name, text, calls) in enumerate(column)]
+    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=250)
+    medallions = [level_medallion(page_path, level, WORLD_STOPS[index][i]) for i, level in enumerate(levels)]
+    title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
+    return obj(f"Map{index + 1}", [stretch()],
+               [title] + medallions + ([] if levels else [coming_soon()]) + entries + [arrow],
+               active=index == 0)
+
+
+def star_total():
+    return obj("StarTotal", [rect(anchor=(1, 1), pivot=(1, 1), pos=(-24, -24), size=(208, 64)),
+                             comp("Image", color="#ffffff", sprite=sheet("ui_panel"), pointerTarget=False),
+                             comp("ManagerStar", starsText="Canvas/StarTotal/Count")], [
+        image("Star", sheet("ui_star_lit"), anchor=(0, 0.5), pivot=(0, 0.5), pos=(16, 0), size=(40, 40)),
+        label("Count", "0/39", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(68, 0), size=(128, 40),
+              alignment=3),
+    ])
+
+
+def menu_music():
+    return obj("Music", [comp("AudioSource", clip=MUSIC_MAP, loop=True, playOnStart=True, volume=0.6,
+                              output="Music", stream=True)])
+
+
+def back_on_escape(target, component, method):
+    # Escape on the keyboard, start on a gamepad.
+    return comp("ActionEvents", action="pause", onPerformed=[{"target": target, "component": component,
+                                                              "method": method}])
+
+
+def selection_scene():
+    pages = len(WORLD_LEVELS)
+    backgrounds = [dict(image(f"World{i + 1}", sheet(f"ui_map_world{i + 1}")), active=i == 0) for i in range(pages)]
+    paging = [menu_button(name, text, f"Canvas/{name}",
+                          [{"target": "Canvas/Maps", "component": "ChangeMap", "method": method}], "Canvas",
+                          pos=pos, size=(64, 64), font=28)
+              for name, text, method, pos in (("PreviousPage", "◀", "previousMap", (-590, -310)),
+                                              ("NextPage", "▶", "NextMap", (590, -310)))]
+    return {"objects": menu_world()[:1] + [
+        menu_music(),
+        canvas("Canvas", [ui_sounds(), back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
+            obj("Backgrounds", [stretch()], backgrounds),
+            obj("Maps", [stretch(), comp("ChangeMap", maps=[f"Canvas/Maps/Map{i + 1}" for i in range(pages)],
+                                         environments=[f"Canvas/Backgrounds/World{i + 1}" for i in range(pages)])],
+                [map_page(i) for i in range(pages)]),
+        ] + paging + [star_total()]),
+    ]}
+
+
+# ---------------------------------------------------------------- difficulty screen
+
+def result_row(name, icon_frame, text, y):
+    return obj(name, [rect(pos=(-150, y), size=(240, 48))], [
+        image("Icon", sheet("ui_hud_icons", icon_frame), anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(48, 48)),
+        label("Count", text, font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(64, 0), size=(176, 40), alignment=3),
+    ])
+
+
+def loading_screen():
+    bar = obj("Bar", [rect(pos=(0, -20), size=(480, 48)),
+                      comp("Image", color="#ffffff", sprite=sheet("ui_loading_frame"), pointerTarget=False),
+                      comp("Slider", fillRect="Canvas/Loading/Bar/Track/Fill", minValue=0, maxValue=1, value=0,
+                           interactive=False)], [
+        # The frame's slot is 4 art pixels in from each side.
+        obj("Track", [stretch(inset=(12, 12))], [
+            obj("Fill", [stretch(), comp("Image", color="#ffffff", sprite=sheet("ui_loading_fill"),
+                                         pointerTarget=False)]),
+        ]),
+    ])
+    return obj("Loading", [stretch(), comp("Image", color=[0.05, 0.03, 0.07, 0.94], pointerTarget=True)],
+               [label("Text", "Loading…", font=32, pos=(0, 48), size=(400, 48)), bar], active=False)
+
+
+def difficulty_scene():
+    base = "Canvas/Panel"
+    choices = [("Easy", "Easy"), ("Normal", "Normal"), ("Extreme", "Extreme"), ("Back", "Back")]
+    buttons = [menu_button(name, text, f"{base}/{name}",
+                           [{"target": "Canvas", "component": "SelectLVLDificulty", "method": name}], "Canvas",
+                           pos=(150, 110 - 80 * i), size=(192, 56), font=26)
+               for i, (name, text) in enumerate(choices)]
+    arrow = arrow_navigator("Arrow", [f"{base}/{c[0]}" for c in choices], "Canvas", x=20, first_y=110)
+    rows = [result_row("Chest1", 0, "0 / 2", 110), result_row("Chest2", 1, "0 / 4", 50),
+            result_row("Chest3", 2, "0 / 5", -10), result_row("Coins", 3, "0", -70)]
+    percentage = obj("Percentage", [rect(pos=(-150, -150), size=(240, 48))], [
+        label("Caption", "Last run", font=20, color="#d8c8b4", anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0),
+              size=(100, 32), alignment=3),
+        label("Value", "0%", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(112, 0), size=(128, 40), alignment=3),
+    ])
+    panel = obj("Panel", [rect(pos=(0, -24), size=(672, 480)),
+                          comp("Image", color="#ffffff", sprite=sheet("ui_difficulty_panel"), pointerTarget=True)],
+                [label("Results", "Results", font=24, color="#f08a30", pos=(-150, 170), size=(240, 36)),
+                 label("Choose", "Play on", font=24, color="#f08a30", pos=(150, 170), size=(240, 36))]
+                + rows + [percentage] + buttons + [arrow])
+    backdrops = [image(f"World{i + 1}", sheet(f"ui_map_world{i + 1}"), color="#a090a0") for i in range(2)]
+    return {"objects": menu_world()[:1] + [
+        menu_music(),
+        canvas("Canvas", [
+            comp("SelectLVLDificulty", chest1collect=f"{base}/Chest1/Count", chest2collect=f"{base}/Chest2/Count",
+                 chest3collect=f"{base}/Chest3/Count", coinsText=f"{base}/Coins/Count",
+                 percentageText=f"{base}/Percentage/Value", PantallaCarga="Canvas/Loading",
+                 slider="Canvas/Loading/Bar"),
+            comp("SelectBackground", World1="Canvas/Backdrops/World1", World2="Canvas/Backdrops/World2"),
+            ui_sounds(), back_on_escape("Canvas", "SelectLVLDificulty", "Back"),
+        ], [
+            obj("Backdrops", [stretch()], backdrops),
+            label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
+            panel,
+            loading_screen(),
+        ]),
+    ]}
+
+
+# ---------------------------------------------------------------- star panel (developer page)
+
+def star_panel_row(i, level):
+    path = f"Canvas/Level{level}"
+    display = obj(str(level), [rect(pos=(-130, 0), size=(120, 40)), comp("LevelSelection", **stars_fields(
+        f"{path}/{level}"))], [image("Lock", sheet("ui_lock"), size=(32, 32))] + star_row(0, size=36))
+    buttons = [menu_button(f"Stars{k}", f"{k} ★", f"{path}/Stars{k}",
+                           [{"target": path, "component": "SingleLevel", "method": "PressStarsButton", "arg": k}],
+                           "Canvas", pos=(40 + 100 * k, 0), size=(88, 52), font=24)
+               for k in range(4)]
+    return obj(f"Level{level}", [rect(pos=(0, 150 - 100 * i), size=(900, 80)), comp("SingleLevel", levelIndex=level)],
+               [label("Name", f"Level {level}", font=28, anchor=(0.5, 0.5), pivot=(0, 0.5), pos=(-440, 0),
+                      size=(200, 40), alignment=3), display] + buttons)
+
+
+def star_panel_scene():
+    levels = WORLD_LEVELS[0]
+    back = menu_button("Back", "Main menu", "Canvas/Back",
+                       [{"target": "Canvas", "component": "UIManager", "method": "MainMenu"}], "Canvas",
+                       pos=(-110, -280), size=(192, 56), font=24)
+    reload = menu_button("Reload", "Reload", "Canvas/Reload",
+                         [{"target": f"Canvas/Level{levels[0]}", "component": "SingleLevel", "method": "BackButton"}],
+                         "Canvas", pos=(110, -280), size=(192, 56), font=24)
+    return {"objects": menu_world()[:1] + [
+        canvas("Canvas", [comp("UIManager"), ui_sounds(), back_on_escape("Canvas", "UIManager", "MainMenu")], [
+            image("Shade", None, color=[0.20, 0.14, 0.24, 1.0]),
+            label("Heading", "Star panel", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
+            label("Note", "Developer page: sets the stars a level has earned.", font=20, color="#d8c8b4",
+                  anchor=(0.5, 1), pos=(0, -96), size=(800, 32)),
+        ] + [star_panel_row(i, level) for i, level in enumerate(levels)] + [back, reload]),
+    ]}
+
+
+# The game's scene list: a scene's number is its place here. Levels are listed once their scene file
+# exists (a listed scene nothing can build fails the data check).
+SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
+              "1Game", "2Game", "3Game"]
+LEVEL_SCENES = ["1Game", "2Game", "3Game"]
+
+
+def scene_list():
+    def present(name):
+        return name not in LEVEL_SCENES or os.path.exists(os.path.join(DATA, "scenes", f"{name}.scene.json"))
+    return {"scenes": [name for name in SCENE_LIST if present(name)]}
+
+
 def main():
+    write_json("scenes/scene_list.json", scene_list())
     write_json("scenes/Start.scene.json", start_scene())
     write_json("scenes/Controls.scene.json", controls_scene())
+    write_json("scenes/Selection.scene.json", selection_scene())
+    write_json("scenes/Difficulty.scene.json", difficulty_scene())
+    write_json("scenes/00_Level Selection.scene.json", star_panel_scene())
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ namespace {
 /// A main menu scene (built in code, so it is not the shipped "Start"), with its panel switched off in the scene data.
 class MainMenuTest : public RuntimeWorld {
 protected:
-    explicit MainMenuTest(std::vector<std::string> scenes = {"Menu", "Sandbox", "Options", "1Game"})
+    explicit MainMenuTest(std::vector<std::string> scenes = {"Menu", "Map", "Options", "Difficulty"})
         : RuntimeWorld(std::move(scenes)) {
         AddScene("Menu", [this](SceneStage& stage) {
             SceneObject& menu = stage.CreateObject("Menu");
@@ -21,7 +21,7 @@ protected:
             buttons = &menu.AddComponent<Start_game>();
             buttons->gameOverScreen = panel;
         });
-        for (const char* scene : {"Options", "1Game"}) {
+        for (const char* scene : {"Map", "Options"}) {
             AddScene(scene, [scene](SceneStage& stage) { stage.CreateObject(std::string(scene) + "Root"); });
         }
     }
@@ -42,7 +42,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScene) {
         const char* method;
         const char* scene;
     };
-    for (const Case& c : {Case{"Start_Game", "1Game"}, Case{"Options", "Options"}}) {
+    for (const Case& c : {Case{"Start_Game", "Map"}, Case{"Options", "Options"}}) {
         ASSERT_TRUE(runtime->Scenes().LoadNow("Menu"));
         EXPECT_EQ(CallMethodByName(*buttons, c.method), "");
         Frames();
@@ -59,7 +59,7 @@ TEST_F(MainMenuTest, QuitAsksTheApplicationToEnd) {
 
 class MenuWithoutSettingsTest : public MainMenuTest {
 protected:
-    MenuWithoutSettingsTest() : MainMenuTest({"Menu", "1Game"}) {}
+    MenuWithoutSettingsTest() : MainMenuTest({"Menu", "Map"}) {}
 };
 
 TEST_F(MenuWithoutSettingsTest, OptionsWithoutASettingsSceneIsLoggedAndChangesNothing) {
