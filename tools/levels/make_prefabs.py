@@ -144,9 +144,10 @@ def room():
 
 
 def door():
-    # Tagged as a zone, so fireballs pass through the doorway instead of bursting on it. The doorway
-    # is drawn by the map (pillars); the door sheet's open frame cannot be named by a sprite field yet.
+    # Tagged as a zone, so fireballs pass through the doorway instead of bursting on it. It shows
+    # the door sheet's open arch (frame 3), behind the player and the enemies.
     return obj("Door", [
+        comp("SpriteRenderer", sprite=sheet("door", 3), sortingOrder=2),
         comp("BoxCollider2D", isTrigger=True, size=[1.0, 3.0], offset=[0, 1.5]),
         comp("Door"),
     ], tag="ActiveZone", layer="Zone")
