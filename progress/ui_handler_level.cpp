@@ -77,7 +77,9 @@ void UiHandlerLevel::OnDestroy() {
 }
 
 void UiHandlerLevel::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().CompareTag(tags::kPlayer)) return;
+    // Once: a player who pauses, resumes and walks back in must not be paid the run again.
+    if (!other.GetObject().CompareTag(tags::kPlayer) || levelFinished_) return;
+    levelFinished_ = true;
     SoundManager::PlayShared(finishSfx);
     ShowLevelDialog("");
 }

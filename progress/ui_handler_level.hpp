@@ -76,6 +76,7 @@ public:
     static std::string ShownPercentText(float percent);
 
 private:
+    bool levelFinished_ = false;  // the end zone has shown this run's result
     void ZeroRunKeys();
     void ShowRunCounts(int r1, int r2, int r3);
     void KeepBestCounts(const int (&run)[3]);

@@ -141,6 +141,19 @@ TEST_F(UiHandlerLevelTest, WalkingInStopsTheGameAndShowsTheRun) {
     EXPECT_EQ(Text(handler->scoreText), "36 %");
 }
 
+TEST_F(UiHandlerLevelTest, ComingBackIntoTheEndZoneDoesNotPayTheRunAgain) {
+    MakeLevel();
+    SetRun(1, 0, 0, 12);
+    handler->OnTriggerEnter(ColliderOf(*player));
+    ASSERT_EQ(Stored(keys::kCoins), 12);
+    // Paused and resumed over the result, the player walks out and back in.
+    world.Clock().SetTimeScale(1);
+    handler->OnTriggerEnter(ColliderOf(*player));
+    EXPECT_EQ(Stored(keys::kCoins), 12);
+    EXPECT_EQ(Stored(keys::CoinsTotalKey(kLevel)), 12);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"level_finish"}));
+}
+
 TEST_F(UiHandlerLevelTest, SomethingElseWalkingInEndsNothing) {
     MakeLevel();
     SceneObject& enemy = StageAt("Enemy", 0, 0);
