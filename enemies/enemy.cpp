@@ -1,5 +1,6 @@
 #include "enemies/enemy.hpp"
 
+#include "enemies/back_and_forth_step.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
@@ -29,17 +30,7 @@ void Enemy::OnCreate() {
 void Enemy::OnFrame() {
     Vector3 at = GetTransform().Position();
     const float step = speed * GetWorld().Clock().FrameTime();
-    if (movingLeft) {
-        if (at.x > leftEdge)
-            at.x -= step;
-        else
-            movingLeft = false;
-    } else {
-        if (at.x < rightEdge)
-            at.x += step;
-        else
-            movingLeft = true;
-    }
+    movingLeft = !BackAndForthStep(at.x, step, leftEdge, rightEdge, !movingLeft);
     GetTransform().SetPosition(at);
 }
 

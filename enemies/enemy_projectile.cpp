@@ -1,6 +1,7 @@
 #include "enemies/enemy_projectile.hpp"
 
 #include "enemies/enemy_shot_pass_through.hpp"
+#include "enemies/enemy_shot_steps.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
@@ -32,19 +33,14 @@ void EnemyProjectile::OnFrame() {
     if (hit) return;
     const float frameTime = GetWorld().Clock().FrameTime();
     GetTransform().Translate(Vector3(Speed * frameTime, 0, 0));
-    lifetime += frameTime;
-    if (lifetime > resetTime) GetObject().SetActive(false);
+    AgeEnemyShot(GetObject(), lifetime, resetTime, frameTime);
 }
 
 void EnemyProjectile::OnTriggerEnter(Collider& other) {
     if (EnemyShotPassesThrough(other.GetObject())) return;
     hit = true;
     HurtOnContact(&other);
-    if (coll) coll->SetEnabled(false);
-    if (anim)
-        anim->SetTrigger("explode");
-    else
-        GetObject().SetActive(false);
+    ExplodeEnemyShot(GetObject(), coll.Get(), anim.Get());
 }
 
 void EnemyProjectile::ActivateProjectile() {

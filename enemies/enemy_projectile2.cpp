@@ -1,6 +1,7 @@
 #include "enemies/enemy_projectile2.hpp"
 
 #include "enemies/enemy_shot_pass_through.hpp"
+#include "enemies/enemy_shot_steps.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
@@ -59,8 +60,7 @@ void EnemyProjectile2::OnFrame() {
     const float side = left ? -1.0f : 1.0f;
     GetTransform().SetLocalScale(Vector3(side * kShotScale, kShotScale, kShotScale));
     GetTransform().Translate(Vector3(side * Speed * frameTime, 0, 0));
-    lifetime += frameTime;
-    if (lifetime > resetTime) GetObject().SetActive(false);
+    AgeEnemyShot(GetObject(), lifetime, resetTime, frameTime);
 }
 
 void EnemyProjectile2::FindEnemy() {
@@ -73,11 +73,7 @@ void EnemyProjectile2::OnTriggerEnter(Collider& other) {
     if (EnemyShotPassesThrough(other.GetObject())) return;
     hit = true;
     HurtOnContact(&other);
-    if (coll) coll->SetEnabled(false);
-    if (anim)
-        anim->SetTrigger("explode");
-    else
-        GetObject().SetActive(false);
+    ExplodeEnemyShot(GetObject(), coll.Get(), anim.Get());
 }
 
 void EnemyProjectile2::ActivateProjectile() {

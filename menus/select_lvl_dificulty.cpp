@@ -10,6 +10,7 @@
 #include "platform/store/store.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text_label.hpp"
+#include "progress/count_labels.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
@@ -17,14 +18,6 @@ namespace {
 
 // The host's loads report 0.9 once the scene is ready; the bar is full from there.
 constexpr float kReadyProgress = 0.9f;
-
-void Show(const Ref<TextLabel>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-std::string OutOf(int count, int chests) {
-    return std::to_string(count) + " / " + std::to_string(chests);
-}
 
 struct LevelResults {
     int chests[3] = {0, 0, 0};
@@ -72,9 +65,11 @@ void SelectLVLDificulty::OnStart() {
     const Store& store = GetWorld().Get<Store>();
     actualLvl = store.GetInt(keys::kActualLvl, 0);
     const LevelResults results = StoredResults(store, actualLvl);
-    Show(chest1collect, OutOf(results.chests[0], kChests1));
-    Show(chest2collect, OutOf(results.chests[1], kChests2));
-    Show(chest3collect, OutOf(results.chests[2], kChests3));
+    using count_labels::OfTotal;
+    using count_labels::Show;
+    Show(chest1collect, OfTotal(results.chests[0], kChests1));
+    Show(chest2collect, OfTotal(results.chests[1], kChests2));
+    Show(chest3collect, OfTotal(results.chests[2], kChests3));
     Show(coinsText, std::to_string(results.coins));
     Show(percentageText, results.percentage);
 }

@@ -28,7 +28,7 @@ float ShakeCamera::StoredSize() const { return GetWorld().Get<Store>().GetFloat(
 void ShakeCamera::OnStart() {
     sizeCamera = StoredSize();
     player = GetWorld().FindWithTag(tags::kPlayer);
-    Instance = this;
+    Instance.Set(this);
     if (auto* own = GetObject().GetComponent<FollowCamera>()) followCamera = own;
     if (followCamera) {
         Transform* target = player ? &player->GetTransform() : nullptr;
@@ -43,7 +43,7 @@ void ShakeCamera::OnFrame() {
     // Read every frame so a zoom changed in the settings applies at once.
     if (followCamera) followCamera->orthographicSize = StoredSize();
     player = GetWorld().FindWithTag(tags::kPlayer);
-    Instance = this;
+    Instance.Set(this);
     if (movementTime <= 0) return;
     movementTime -= GetWorld().Clock().FrameTime();
     float fraction = totalTimeMovement > 0 ? std::clamp(1 - movementTime / totalTimeMovement, 0.0f, 1.0f) : 1.0f;

@@ -3,6 +3,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/static_instance.hpp"
 
 namespace ember {
 
@@ -19,7 +20,8 @@ public:
     static void Describe(TypeBuilder<ShakeCamera>& t);
 
     /// The current shaker (the last one started or framed); empty once it is destroyed.
-    static inline Ref<ShakeCamera> Instance;
+    /// Only a ShakeCamera sets it.
+    static inline StaticInstance<ShakeCamera> Instance;
 
     /// The follow camera on the same object, taken on start (else the level data's).
     Ref<FollowCamera> followCamera;

@@ -11,7 +11,7 @@ void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
 }
 
 void SoundManager::OnCreate() {
-    instance.ref_.Reset(this);
+    instance.Set(this);
     source.Reset(GetObject().GetComponent<AudioSource>());
     const auto& children = GetObject().Children();
     MusicSource.Reset(children.empty() ? nullptr : children.front()->GetComponent<AudioSource>());

@@ -3,6 +3,7 @@
 #include "platform/core/asset.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/static_instance.hpp"
 
 namespace ember {
 
@@ -15,22 +16,9 @@ class TypeBuilder;
 /// or simply `SoundManager::PlayShared(clip);`.
 class SoundManager final : public Behaviour {
 public:
-    /// Read-only handle to the current sound manager; reads as empty before any is created and
-    /// once the current one is destroyed. Only a SoundManager's creation sets it.
-    class Instance {
-    public:
-        Instance() = default;
-        Instance(const Instance&) = delete;
-        Instance& operator=(const Instance&) = delete;
-        SoundManager* Get() const { return ref_.Get(); }
-        SoundManager* operator->() const { return ref_.Get(); }
-        explicit operator bool() const { return ref_.Get() != nullptr; }
-
-    private:
-        friend class SoundManager;
-        Ref<SoundManager> ref_;
-    };
-    static inline Instance instance;
+    /// The current sound manager; empty before any is created and once the current one is
+    /// destroyed. Only a SoundManager's creation sets it.
+    static inline StaticInstance<SoundManager> instance;
 
     Ref<AudioSource> source;       ///< on this object: plays every one-shot effect
     Ref<AudioSource> MusicSource;  ///< on the first child; read by nothing

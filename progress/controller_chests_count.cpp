@@ -10,24 +10,10 @@
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
 #include "player/var_values.hpp"
+#include "progress/count_labels.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
-namespace {
-
-void Show(const Ref<TextLabel>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-std::string OfTotal(int count, int total) {
-    return std::to_string(count) + " / " + std::to_string(total);
-}
-
-int CountTagged(const World& world, std::string_view tag) {
-    return static_cast<int>(world.FindAllWithTag(tag).size());
-}
-
-}  // namespace
 
 void ControllerChestsCount::Describe(TypeBuilder<ControllerChestsCount>& t) {
     t.Field("VarsValues", &ControllerChestsCount::VarsValues)
@@ -51,14 +37,14 @@ void ControllerChestsCount::Describe(TypeBuilder<ControllerChestsCount>& t) {
 void ControllerChestsCount::OnStart() {
     totalCoin = 0;
     const World& world = GetWorld();
-    chest1Total = CountTagged(world, tags::kChest1);
-    chest2Total = CountTagged(world, tags::kChest2);
-    chest3Total = CountTagged(world, tags::kChest3);
-    coinCount = CountTagged(world, tags::kCoin);
-    Show(chest1, "0 / " + std::to_string(chest1Total));
-    Show(chest2, "0 / " + std::to_string(chest2Total));
-    Show(chest3, "0 / " + std::to_string(chest3Total));
-    Show(coin, "0");
+    chest1Total = count_labels::CountTagged(world, tags::kChest1);
+    chest2Total = count_labels::CountTagged(world, tags::kChest2);
+    chest3Total = count_labels::CountTagged(world, tags::kChest3);
+    coinCount = count_labels::CountTagged(world, tags::kCoin);
+    count_labels::Show(chest1, count_labels::OfTotal(0, chest1Total));
+    count_labels::Show(chest2, count_labels::OfTotal(0, chest2Total));
+    count_labels::Show(chest3, count_labels::OfTotal(0, chest3Total));
+    count_labels::Show(coin, "0");
 }
 
 void ControllerChestsCount::UpdateChest(int chestNumber) {
@@ -72,14 +58,14 @@ void ControllerChestsCount::UpdateChest(int chestNumber) {
 }
 
 void ControllerChestsCount::ShowChests() {
-    Show(chest1, OfTotal(chest1Count, chest1Total));
-    Show(chest2, OfTotal(chest2Count, chest2Total));
-    Show(chest3, OfTotal(chest3Count, chest3Total));
+    count_labels::Show(chest1, count_labels::OfTotal(chest1Count, chest1Total));
+    count_labels::Show(chest2, count_labels::OfTotal(chest2Count, chest2Total));
+    count_labels::Show(chest3, count_labels::OfTotal(chest3Count, chest3Total));
 }
 
 void ControllerChestsCount::updateCoin() {
     totalCoin += CoinWorth();
-    Show(coin, std::to_string(totalCoin));
+    count_labels::Show(coin, std::to_string(totalCoin));
     GetWorld().Get<Store>().SetInt(keys::RunCoinsKey(levelIndex), totalCoin);
 }
 

@@ -11,23 +11,12 @@
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
 #include "player/sound_manager.hpp"
+#include "progress/count_labels.hpp"
 #include "progress/level_rating.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
 namespace {
-
-void Show(const Ref<TextLabel>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-std::string OfTotal(int count, int total) {
-    return std::to_string(count) + " / " + std::to_string(total);
-}
-
-int CountTagged(const World& world, std::string_view tag) {
-    return static_cast<int>(world.FindAllWithTag(tag).size());
-}
 
 void AddTo(Store& store, std::string_view key, int amount) {
     store.SetInt(key, store.GetInt(key, 0) + amount);
@@ -55,7 +44,7 @@ void UiHandlerLevel::Describe(TypeBuilder<UiHandlerLevel>& t) {
 }
 
 void UiHandlerLevel::OnCreate() {
-    if (!instance) instance.ref_.Reset(this);
+    if (!instance) instance.Set(this);
     ZeroRunKeys();
 }
 
@@ -67,13 +56,13 @@ void UiHandlerLevel::ZeroRunKeys() {
 
 void UiHandlerLevel::OnStart() {
     const World& world = GetWorld();
-    chest1Count = CountTagged(world, tags::kChest1);
-    chest2Count = CountTagged(world, tags::kChest2);
-    chest3Count = CountTagged(world, tags::kChest3);
+    chest1Count = count_labels::CountTagged(world, tags::kChest1);
+    chest2Count = count_labels::CountTagged(world, tags::kChest2);
+    chest3Count = count_labels::CountTagged(world, tags::kChest3);
 }
 
 void UiHandlerLevel::OnDestroy() {
-    if (instance.Get() == this) instance.ref_.Reset();
+    if (instance.Get() == this) instance.Set(nullptr);
 }
 
 void UiHandlerLevel::OnTriggerEnter(Collider& other) {
@@ -94,13 +83,13 @@ void UiHandlerLevel::ShowLevelDialog(std::string scores) {
     GetWorld().Clock().SetTimeScale(0);
     const float p = starsAcheived(r1, r2, r3);
     if (levelDialog) levelDialog->SetActive(true);
-    Show(scoreText, ShownPercentText(p));
+    count_labels::Show(scoreText, ShownPercentText(p));
 }
 
 void UiHandlerLevel::ShowRunCounts(int r1, int r2, int r3) {
-    Show(chest1, OfTotal(r1, chest1Count));
-    Show(chest2, OfTotal(r2, chest2Count));
-    Show(chest3, OfTotal(r3, chest3Count));
+    count_labels::Show(chest1, count_labels::OfTotal(r1, chest1Count));
+    count_labels::Show(chest2, count_labels::OfTotal(r2, chest2Count));
+    count_labels::Show(chest3, count_labels::OfTotal(r3, chest3Count));
 }
 
 float UiHandlerLevel::starsAcheived(int chest1, int chest2, int chest3) {

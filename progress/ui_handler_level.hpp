@@ -6,6 +6,7 @@
 #include "platform/core/asset.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/static_instance.hpp"
 
 namespace ember {
 
@@ -20,22 +21,6 @@ class TypeBuilder;
 /// Its creation starts the run with nothing taken.
 class UiHandlerLevel final : public Behaviour {
 public:
-    /// Read-only handle to the first result component of the running level; empty before any is
-    /// created and once that one is destroyed (so a loaded level sets its own). Read by nothing.
-    class Instance {
-    public:
-        Instance() = default;
-        Instance(const Instance&) = delete;
-        Instance& operator=(const Instance&) = delete;
-        UiHandlerLevel* Get() const { return ref_.Get(); }
-        UiHandlerLevel* operator->() const { return ref_.Get(); }
-        explicit operator bool() const { return ref_.Get() != nullptr; }
-
-    private:
-        friend class UiHandlerLevel;
-        Ref<UiHandlerLevel> ref_;
-    };
-
     Ref<SceneObject> levelDialog;  ///< the result dialog, switched off until the level ends
     Ref<TextLabel> chest1Get;      ///< captions beside the counts; not written
     Ref<TextLabel> chest2Get;
@@ -48,7 +33,9 @@ public:
     int chest3Count = 0;
     Ref<TextLabel> levelStatus;  ///< not written
     Ref<TextLabel> scoreText;    ///< the percentage, "73 %"
-    static inline Instance instance;
+    /// The first result component of the running level; empty before any is created and once that
+    /// one is destroyed (so a loaded level sets its own). Read by nothing.
+    static inline StaticInstance<UiHandlerLevel> instance;
     /// Six objects, all switched off at first: the lit first, second and third star, then the
     /// unlit first, second and third.
     std::vector<Ref<SceneObject>> stars;

@@ -1,5 +1,6 @@
 #include "traps/saw_horizontal.hpp"
 
+#include "enemies/back_and_forth_step.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
@@ -29,17 +30,7 @@ void SawHorizontal::OnCreate() {
 void SawHorizontal::OnFrame() {
     Vector3 position = GetTransform().Position();
     const float step = speed * GetWorld().Clock().FrameTime();
-    if (movingAbove) {
-        if (position.y < AboveEdge)
-            position.y += step;
-        else
-            movingAbove = false;
-    } else {
-        if (position.y > BelowEdge)
-            position.y -= step;
-        else
-            movingAbove = true;
-    }
+    movingAbove = BackAndForthStep(position.y, step, BelowEdge, AboveEdge, movingAbove);
     GetTransform().SetPosition(position);
 }
 
