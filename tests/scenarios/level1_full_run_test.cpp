@@ -10,22 +10,24 @@ namespace {
 
 TEST(Level1FullRun, EverySectionCanBePassed) {
     ScenarioFolder folder;
-    LevelRun run = PlayLevel(folder, FullRunUntil(), 3300);
+    LevelRun run = PlayLevel(folder, FullRunUntil(), 4500);
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
     EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
     const Json* player = ActivePlayer(run.report);
     ASSERT_NE(player, nullptr);
-    EXPECT_GE((*player)["position"][0].get<double>(), 309) << "the player reached the finish";
+    EXPECT_GE((*player)["position"][0].get<double>(), 372 - 1 - 0.375) << "the player reached the end zone";
     EXPECT_NEAR((*player)["position"][1].get<double>(), 13, 0.1);
     const Json respawn = Fields(player, "PLayerRespawn");
-    EXPECT_EQ(respawn["currentCheckpoint"], "Level/Rooms/Room_3/Checkpoint") << "both checkpoints on the way";
+    EXPECT_EQ(respawn["currentCheckpoint"], "Level/Rooms/Room_5/Checkpoint")
+        << "all three checkpoints on the way";
     EXPECT_EQ(respawn["respawnCount"], 0);
     EXPECT_EQ(Fields(player, "Health")["currentHealth"], 3);
-    for (const char* slug : {"Slug_1", "Slug_2a", "Slug_2b", "Slug_3a", "Slug_3b", "Slug_4"}) {
-        const Json* body = FindObject(run.report, std::string("Level/Enemies/") + slug + "/Body");
-        ASSERT_NE(body, nullptr) << slug;
-        EXPECT_EQ(Fields(body, "Health")["dead"], true) << slug;
-        EXPECT_EQ((*body)["active"], false) << slug << ": its death animation switched it off";
+    for (const char* enemy :
+         {"Slug_1", "Slug_2a", "Slug_2b", "Slug_3a", "Slug_3b", "Slug_4", "Knight_5", "Archer_5"}) {
+        const Json* body = FindObject(run.report, std::string("Level/Enemies/") + enemy + "/Body");
+        ASSERT_NE(body, nullptr) << enemy;
+        EXPECT_EQ(Fields(body, "Health")["dead"], true) << enemy;
+        EXPECT_EQ((*body)["active"], false) << enemy << ": its death animation switched it off";
     }
     for (int n = 1; n <= 3; ++n) {
         const Json* balloon = FindObject(run.report, "Level/Balloons/Globo_" + std::to_string(n));
@@ -35,7 +37,8 @@ TEST(Level1FullRun, EverySectionCanBePassed) {
     const Json* steps = FindObject(run.report, "Level/BalloonSteps");
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ((*steps)["active"], true) << "the watcher opened the way up the cliff";
-    for (const char* room : {"Level/Rooms/Room_2/Checkpoint", "Level/Rooms/Room_3/Checkpoint"}) {
+    for (const char* room : {"Level/Rooms/Room_2/Checkpoint", "Level/Rooms/Room_3/Checkpoint",
+                             "Level/Rooms/Room_5/Checkpoint"}) {
         const Json* checkpoint = FindObject(run.report, room);
         ASSERT_NE(checkpoint, nullptr);
         // Taken once: its collider is switched off.
@@ -45,8 +48,16 @@ TEST(Level1FullRun, EverySectionCanBePassed) {
             }
         }
     }
-    EXPECT_THAT(run.SoundFrames("checkpoint"), ::testing::SizeIs(2));
+    EXPECT_THAT(run.SoundFrames("checkpoint"), ::testing::SizeIs(3));
     EXPECT_THAT(run.SoundFrames("balloon_burst"), ::testing::IsEmpty());
+    // The secret chamber was found: its wall faded out for good and its light went off.
+    const Json secret = Fields(FindObject(run.report, "Level/Traps/HiddenZone"), "HiddenZone");
+    EXPECT_EQ(secret["playerEnter"], true);
+    EXPECT_EQ(secret["alphaValue"], 0);
+    const Json* light = FindObject(run.report, "Level/Traps/HiddenZone/Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ((*light)["active"], false);
+    EXPECT_EQ(FindObject(run.report, "Level/Progress/StarChest"), nullptr) << "one of its coins was taken";
 }
 
 TEST(Level1FullRun, DoorsSwitchTheirRoomsEnemies) {

@@ -37,6 +37,11 @@ PlayerFrame ReadPlayer(int frame, const Json& object) {
     p.coyoteCounter = move["coyoteCounter"];
     p.jumpCounter = move["jumpCounter"];
     p.doMove = move["doMove"];
+    if (const Json health = Fields(&object, "Health"); health.is_object()) {
+        p.health = health["currentHealth"];
+        p.invulnerable = health["invulnerable"];
+        p.dead = health["dead"];
+    }
     return p;
 }
 

@@ -31,6 +31,8 @@ struct PlayerFrame {
     double gravityScale = 0, coyoteCounter = 0;
     int jumpCounter = 0;
     bool doMove = true;
+    double health = 0;  ///< Health.currentHealth
+    bool invulnerable = false, dead = false;
 };
 
 /// A headless run of 1Game with a script, its report and the player's trace.

@@ -13,6 +13,12 @@ tuning and are worked out in the comments of each section:
     jump + air jump at its top: 4.7 units high, 0.9 s, 8.9 units long
     dash: 4.8 units in 0.2 s with no fall (direction released), then the ledge grace still holds
     the player's box is 0.75 wide, so a gap of g needs g - 0.75 units of flight from edge to edge
+
+Besides the moves it holds what a level is finished and scored by: 2 wooden, 4 silver and 5 gold
+chests (the 11 the star rating divides by), coins, a star chest, a secret behind a wall that fades,
+a kill pit before the first checkpoint, and at the end, past a third checkpoint, a gate that shows
+each danger of the later levels once (a saw in a pit, a fire trap, a knight, an archer) before the
+end zone.
 """
 import random
 
@@ -20,8 +26,11 @@ from levelkit import write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
 
-W, H = 320, 40
-OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons", "Markers")
+W, H = 380, 40
+# New layers go last, so the objects placed before keep their order and ids.
+OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons", "Markers", "Traps", "Progress")
+LEVEL = 1
+COUNTER = "Level/Progress/ChestCounter"
 
 # ---------------------------------------------------------------- layout
 
@@ -33,6 +42,7 @@ SECTIONS = {
     "start": 4,          # spawn and a first run
     "ledge": 38,         # ledge grace: a 6-unit gap between two ledges at height 8
     "airjump": 62,       # air jumps: a 4-unit step, then an 8-unit gap at height 12
+    "pit": 75,           # a 3-unit gap at 12 over a kill floor: one plain jump clears it
     "door1": 88,
     "checkpoint1": 91,
     "arena": 98,         # two slugs and a heart
@@ -42,15 +52,29 @@ SECTIONS = {
     "dash": 176,         # a 12-unit gap at height 13; a wall to dash into beyond it
     "dashwall": 196,
     "checkpoint2": 204,
+    "secret": 234,       # x 234-240 at the foot of room 3's plateau, behind a wall that fades
     "door3": 238,
     "balloons": 252,     # three target balloons; their steps lead up a 9-unit cliff
     "cliff": 270,
-    "finish": 310,
+    "door4": 300,
+    "checkpoint3": 304,
+    "saw": 310,          # x 310-313: a saw rising and falling in a pit over a kill floor
+    "firetrap": 318,
+    "knight": 326,       # patrols x 326-334
+    "archer": 350,       # patrols x 350-356
+    "finish": 372,       # the end zone
 }
+GATE_FLOOR = 13
+ARCHER_PERIOD = 3.5  # seconds between the archer's shots
+KILL_FLOOR = 7       # the kill floors' ground; each kill box stands on it, 1 unit high
+PIT = (75, 78)       # the first kill pit's gap, x from-to
+SAW_PIT = (310, 313)
+SECRET = (234, 240, FLOOR, FLOOR + 3)  # x0, x1, y0, y1 of the hidden chamber
 
 
 def build():
-    lv = Level(W, H, OBJECT_LAYERS)
+    lv = Level(W, H, OBJECT_LAYERS, tile_layers=("ground", "walls", "platforms", "steps", "backwall", "decor",
+                                                  "hidden"))
     g, walls, plats = lv.ground, lv.walls, lv.platforms
 
     # Bounds: a wall of ground at each end.
@@ -76,7 +100,11 @@ def build():
     # (one jump flies 5.2, two 8.9; the gap needs 7.25). The pit below is 4 deep, to climb out of.
     lv.column(54, 62, 12)
     lv.column(62, 70, 8)
-    lv.column(70, 82, 12)
+    # ---- the kill pit: 3 units across (one jump flies 5.2), 4 deep to the kill floor. Landing from
+    # the air jump at about 70.5 leaves room to run up; a jump made at once lands in it.
+    lv.column(70, PIT[0], 12)
+    lv.column(PIT[0], PIT[1], KILL_FLOOR)
+    lv.column(PIT[1], 82, 12)
     lv.column(82, 136, FLOOR)         # drop into the arena
 
     # ---- arena (room 2): flat floor, checkpoint 1, two slugs, a heart
@@ -110,17 +138,38 @@ def build():
 
     # ---- balloons: a 9-unit cliff of ground (no wall to cling to; 4.7 is the best jump) with steps
     # that appear once the three target balloons are burst.
-    lv.column(270, W - 2, 13)
+    lv.column(270, SAW_PIT[0], GATE_FLOOR)
     for x, top in [(258, 6), (261, 8), (264, 10), (267, 12)]:
         lv.steps.fill(x, x + 2, top - 1, top)
 
+    # ---- the gate (room 5): past checkpoint 3, a 3-unit pit with a saw in it, then the flat walk
+    # of the fire trap, the knight and the archer to the end zone.
+    lv.column(SAW_PIT[0], SAW_PIT[1], KILL_FLOOR)
+    lv.column(SAW_PIT[1], W - 2, GATE_FLOOR)
+
     autotile_ground(g, random.Random(1))
+    carve_secret(lv)
     autotile_walls(walls, random.Random(2))
     autotile_platforms(plats)
     autotile_platforms(lv.steps)
     decorate(lv)
     place_objects(lv)
     return lv
+
+
+def carve_secret(lv):
+    """Hollows the chamber out of the ground after autotiling: its cells move, as drawn, to the
+    hidden layer (no colliders), which covers the chamber until the player walks in."""
+    x0, x1, y0, y1 = SECRET
+    g = lv.ground
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            lv.hidden.cells[(x, y)] = g.cells.pop((x, y))
+        g.cells[(x, y0 - 1)] = GRASS_T
+        g.cells[(x, y1)] = BOTTOM
+    g.cells[(x1 - 1, y1)] = BOTTOM_R
+    lv.backwall.fill(x0, x1, y0, y1, BACK_WALL)
+    lv.backwall.cells[(x0 + 1, y0 + 1)] = BACK_TORCH
 
 
 def decorate(lv):
@@ -133,8 +182,11 @@ def decorate(lv):
             continue
         if rng.random() < 0.28:
             d.cells[(x, top)] = rng.choice(standing)
-    for x in (6, 33, 57, 92, 124, 145, 172, 200, 246, 262):
+    for x in (6, 33, 57, 92, 124, 145, 172, 200, 246, 262, 72, 306):
         d.cells[(x, lv.on_ground(x))] = SIGN
+    for x0, x1 in (PIT, SAW_PIT):
+        for x in range(x0, x1):
+            d.cells[(x, KILL_FLOOR)] = BONES
     # Ruins behind the arena and the balloon floor, torches by the doors and checkpoints.
     back.fill(100, 122, FLOOR, 11, BACK_WALL)
     for x in range(102, 122, 5):
@@ -143,7 +195,7 @@ def decorate(lv):
     back.fill(244, 268, FLOOR, 10, BACK_WALL)
     for x in range(246, 268, 6):
         back.cells[(x, 7)] = BACK_WINDOW
-    for x, base in ((86, FLOOR), (90, FLOOR), (138, 13), (142, 13), (236, 13)):
+    for x, base in ((86, FLOOR), (90, FLOOR), (138, 13), (142, 13), (236, 13), (298, 13), (302, 13)):
         back.cells[(x, base)] = PILLAR_BASE
         back.cells[(x, base + 1)] = PILLAR
         back.cells[(x, base + 2)] = PILLAR
@@ -153,6 +205,9 @@ def decorate(lv):
     for (x, y) in ((127, 6), (126, 6)):
         d.cells[(x, y)] = VINES_END
     d.cells[(203, 15)] = WALL_TORCH
+    back.fill(340, 368, GATE_FLOOR, 19, BACK_WALL)
+    for x in range(342, 368, 6):
+        back.cells[(x, 16)] = BACK_WINDOW
 
 
 def place_objects(lv):
@@ -162,15 +217,18 @@ def place_objects(lv):
     place("Actors", "Players", "Players", SECTIONS["start"], FLOOR)
 
     # ---- enemies: each walks between two markers
-    def slug(name, left, right, y, room_active):
+    def enemy(kind, name, left, right, y, room_active, body_props=()):
         l_id = place("Markers", f"{name}_Left", "", left, y)
         r_id = place("Markers", f"{name}_Right", "", right, y)
         props = [prop("EnemyPatrol.leftEdge", "object", l_id), prop("EnemyPatrol.rightEdge", "object", r_id),
-                 prop("Body:Health.VarsValues", "string", TUNING)]
+                 prop("Body:Health.VarsValues", "string", TUNING)] + list(body_props)
         if not room_active:
             props.append(prop("active", "bool", False))  # its room switches it on
-        place("Enemies", name, "enemies/Slug", (left + right) / 2, y, props)
+        place("Enemies", name, f"enemies/{kind}", (left + right) / 2, y, props)
         return f"Level/Enemies/{name}"
+
+    def slug(name, left, right, y, room_active):
+        return enemy("Slug", name, left, right, y, room_active)
 
     room_enemies = {
         1: [slug("Slug_1", 19, 25, FLOOR, True)],
@@ -207,7 +265,94 @@ def place_objects(lv):
         prop("GloboHandler.fourthObject", "string", "Level/BalloonSteps")])
     place("Balloons", "BalloonSource", "BalloonSource", 244, FLOOR)
 
-    place("Markers", "Finish", "", SECTIONS["finish"], 13)
+    place_gate(lv, rooms[4], enemy)
+    place_traps(lv)
+    place_progress(lv)
+
+
+def place_gate(lv, room4, enemy):
+    """Room 5: its door and checkpoint, the knight and the archer (switched on by the door)."""
+    place = lv.place
+    gate = [enemy("Knight", "Knight_5", SECTIONS["knight"], SECTIONS["knight"] + 8, GATE_FLOOR, False,
+                  [prop("Body:MeleeEnemy.VarsValues", "string", TUNING)]),
+            # Slower than the prefab's 2.5 s: with 3 s of flight a bolt is not always in the air.
+            enemy("Archer", "Archer_5", SECTIONS["archer"], SECTIONS["archer"] + 6, GATE_FLOOR, False,
+                  [prop("Body:RangedScript.attackCooldown", "float", ARCHER_PERIOD)])]
+    room5 = place("Rooms", "Room_5", "Room", SECTIONS["checkpoint3"], GATE_FLOOR, [
+        prop("Room.enemies", "string", prop_json(gate)), prop("Checkpoint:active", "bool", True)])
+    place("Rooms", "Door_4", "Door", SECTIONS["door4"], GATE_FLOOR, [
+        prop("Door.previousRoom", "object", room4), prop("Door.nextRoom", "object", room5),
+        prop("Door.cam", "string", MAIN_CAMERA)])
+    # A heart once the knight is behind.
+    place("Pickups", "Heart_5", "HealthPickup", 337, GATE_FLOOR + 0.6)
+
+
+def place_traps(lv):
+    place = lv.place
+    for name, (x0, x1) in (("DeathPit_1", PIT), ("DeathPit_2", SAW_PIT)):
+        place("Traps", name, "traps/DeathPit", (x0 + x1) / 2, KILL_FLOOR + 0.5,
+              [prop("BoxCollider2D.size", "string", prop_json([x1 - x0, 1.0]))])
+    # The saw keeps to the far side of its pit and below the walk: a jump over the pit clears it, a
+    # fall into the pit passes it. Its box (0.8 either side of its centre) travels 9.7 to 13.7, clear
+    # of a player lying dead on the kill floor (8 to 9.5).
+    place("Traps", "Saw", "traps/Saw", SAW_PIT[0] + 1.9, 11.7, [
+        prop("SawHorizontal.movementDistance", "float", 1.2), prop("SawHorizontal.speed", "float", 2.0)])
+    # The fire trap lights 0.6 s after it is stepped on: a runner is past, one who stops is burnt.
+    place("Traps", "Firetrap", "traps/Firetrap", SECTIONS["firetrap"], GATE_FLOOR)
+    # Its 4-unit trigger ends half a unit inside the chamber's mouth.
+    _, x1, y0, _ = SECRET
+    place("Traps", "HiddenZone", "traps/HiddenZone", x1 - 2.5, y0,
+          [prop("HiddenZone.wall", "string", "Level/Hidden")])
+
+
+# The chests: (kind, name, x, y). Those the full run opens stand where it stops anyway.
+CHESTS = [
+    (1, "Chest1_start", 17, FLOOR),           # beside the first slug's stop
+    (1, "Chest1_cliff", 277.2, 13),           # beside the last slug's stop
+    (2, "Chest2_ledgepit", 41, FLOOR),        # in the pit under the ledges: jump + air jump out
+    (2, "Chest2_arena", 97, FLOOR),
+    (2, "Chest2_room3", 206.3, 13),
+    (2, "Chest2_gate", 344.3, GATE_FLOOR),    # before the archer
+    (3, "Chest3_plateau", 136, 13),
+    (3, "Chest3_dashpit", 182.5, FLOOR),      # at the bottom of the dash gap; its platforms lead back
+    (3, "Chest3_room3", 221, 13),
+    (3, "Chest3_secret", 236, FLOOR),         # the hidden chamber's reward
+    (3, "Chest3_finish", 362, GATE_FLOOR),
+]
+
+C = 0.8  # a coin's height over the ground it floats above: taken walking by
+COINS = {
+    "start": [(5.5, FLOOR + C), (6.5, FLOOR + C), (21, FLOOR + C), (23, FLOOR + C)],
+    "ledge": [(34, 8 + C), (41.5, 10.3), (48, 8 + C)],          # the middle one over the gap, for a grace jump
+    "airjump": [(66, 16.5), (72, 12 + C), (76.5, 15.0)],        # the air jump's top; the last over the kill pit
+    "arena": [(100, FLOOR + C), (103, FLOOR + C), (114, FLOOR + C), (117, FLOOR + C)],
+    "chimney": [(129.5, 8.6), (129.5, 13.2)],                  # up the shaft, for the wall jumps
+    "plateau": [(139, 13 + C), (144, 13 + C)],
+    "jumpcut": [(152, 15.2), (158, 15.2), (164, 15.2)],        # over the blocks, under the low ceiling
+    "dash": [(177.5, 13.7), (179, 13.7), (186, 18.3)],         # on the dash's line, at the air jump's top
+    "room3": [(212, 13 + C), (216, 13 + C), (228, 13 + C), (231, 13 + C)],
+    "secret": [(238.6, FLOOR + C), (237.4, FLOOR + C)],
+    "steps": [(259, 6 + C), (265, 10 + C)],
+    "cliff": [(283, 13 + C), (289, 13 + C)],
+    "gate": [(SAW_PIT[0] + 1.5, 15.0), (339, GATE_FLOOR + C), (346.5, GATE_FLOOR + C)],
+}
+STAR_CHEST = (367, 17.5)  # over the last walk: a jump brings its coins down
+
+
+def place_progress(lv):
+    from make_prefabs_progress import level_properties
+
+    def place(layer, name, prefab, x, y):
+        lv.place(layer, name, prefab, x, y, level_properties(prefab, COUNTER, LEVEL))
+
+    place("Progress", "ChestCounter", "progress/ChestCounter", SECTIONS["finish"], GATE_FLOOR)
+    place("Progress", "EndZone", "progress/EndZone", SECTIONS["finish"], GATE_FLOOR)
+    for kind, name, x, y in CHESTS:
+        place("Progress", name, f"progress/Chest{kind}", x, y)
+    for section, spots in COINS.items():
+        for i, (x, y) in enumerate(spots, start=1):
+            place("Pickups", f"Coin_{section}_{i}", "progress/Coin", x, y)
+    place("Progress", "StarChest", "progress/StarChest", *STAR_CHEST)
 
 
 # ---------------------------------------------------------------- writing
@@ -220,12 +365,15 @@ def write_map(lv):
         ("Platforms", lv.platforms, [prop("physicsLayer", "string", "Platform")]),
         ("BalloonSteps", lv.steps, [prop("physicsLayer", "string", "Platform"), prop("active", "bool", False)]),
         ("Decor", lv.decor, [prop("sortingOrder", "int", 12)]),
+        # Drawn over the player and without colliders: the secret chamber's covering wall. The
+        # hidden zone's light (order 12) shows through it.
+        ("Hidden", lv.hidden, [prop("sortingOrder", "int", 11)]),
     ], "levels/1.tmj", "make_level1.py")
 
 
 def write_scene():
     import make_scenes
-    write_json("scenes/1Game.scene.json", make_scenes.level_scene("levels/1.tmj"))
+    write_json("scenes/1Game.scene.json", make_scenes.level_scene("levels/1.tmj", size=(W, H)))
 
 
 def main():
