@@ -230,21 +230,40 @@ void ContactTracker::DeliverExit(const ContactPair& pair, bool skipDying) {
 
 void ContactTracker::DeliverEnter(const Event& event) {
     for (bool sideA : {true, false}) {
+        Collider& own = sideA ? *event.pair.a : *event.pair.b;
+        Collider& other = sideA ? *event.pair.b : *event.pair.a;
         // Looked up afresh for each side: a hook of the first side may have ended the pair.
         ContactPair* pair = Locate(event);
-        if (!pair) return;
+        if (!pair) {
+            // The first side took itself out in its enter call (a fireball that bursts on a shot):
+            // the second still touched it in this step, so it hears the whole touch, enter and exit,
+            // whichever of the two happens to be called first.
+            if (!sideA && SecondSideStillThere(event.pair)) {
+                CallEnter(own, other, event, sideA);
+                CallExit(own, other, event.pair.trigger, true);
+            }
+            return;
+        }
         bool& announced = sideA ? pair->announcedA : pair->announcedB;
         if (announced) continue;
         announced = true;
-        Collider& own = sideA ? *event.pair.a : *event.pair.b;
-        Collider& other = sideA ? *event.pair.b : *event.pair.a;
-        if (event.pair.trigger) {
-            CallSide(own, false, [&](Behaviour& b) { b.OnTriggerEnter(other); });
-        } else {
-            Collision collision = EnterCollision(own, other, event.facts, sideA);
-            CallSide(own, false, [&](Behaviour& b) { b.OnCollisionEnter(collision); });
-        }
+        CallEnter(own, other, event, sideA);
     }
+}
+
+void ContactTracker::CallEnter(Collider& own, Collider& other, const Event& event, bool sideA) {
+    if (event.pair.trigger) {
+        CallSide(own, false, [&](Behaviour& b) { b.OnTriggerEnter(other); });
+    } else {
+        Collision collision = EnterCollision(own, other, event.facts, sideA);
+        CallSide(own, false, [&](Behaviour& b) { b.OnCollisionEnter(collision); });
+    }
+}
+
+// The first side announced the pair and then left; the second has heard nothing yet.
+bool ContactTracker::SecondSideStillThere(const ContactPair& queued) const {
+    if (!queued.a->IsAlive() || !queued.b->IsAlive()) return false;
+    return queued.b->IsActiveAndEnabled() && !queued.b->GetObject().IsMarkedForDestruction();
 }
 
 void ContactTracker::DeliverStay(const Event& event) {

@@ -78,6 +78,8 @@ private:
     ContactFacts FactsFor(const ContactPair& pair, const std::vector<BeginRecord>& begins) const;
     void DeliverExit(const ContactPair& pair, bool skipDying);
     void DeliverEnter(const Event& event);
+    void CallEnter(Collider& own, Collider& other, const Event& event, bool sideA);
+    bool SecondSideStillThere(const ContactPair& queued) const;
     void DeliverStay(const Event& event);
 
     std::vector<ContactPair> touching_;  // sorted by (idA, idB)

@@ -244,7 +244,10 @@ TEST_F(ContactsTest, AHookThatSwitchesItsColliderOffLeavesEverySideMatched) {
         std::vector<std::string> events;
         for (const std::string& line : journal) events.push_back(line.substr(line.find(' ') + 1));
         std::vector<std::string> expected =
-            projectileFirst ? std::vector<std::string>{"Projectile trigger-enter Target", "Projectile trigger-exit Target"}
+            // Whichever is called first, the target hears of the touch: a shot that bursts on it
+            // cannot pass it unnoticed.
+            projectileFirst ? std::vector<std::string>{"Projectile trigger-enter Target", "Projectile trigger-exit Target",
+                                                       "Target trigger-enter Projectile", "Target trigger-exit Projectile"}
                             : std::vector<std::string>{"Target trigger-enter Projectile", "Projectile trigger-enter Target",
                                                        "Target trigger-exit Projectile", "Projectile trigger-exit Target"};
         EXPECT_EQ(events, expected);
