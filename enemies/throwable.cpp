@@ -51,9 +51,11 @@ void Throwable::OnEnable() {
 void Throwable::OnStart() {
     if (SceneObject* thrower = enemy.Get()) enemyThrowable.Reset(thrower->GetComponent<EnemyThrowable>());
     anim.Reset(GetObject().GetComponent<Animator>());
+    AimAtThePlayerInPlay();
     if (!player) {
         GetWorld().GetLog().Error(GetObject().Path() +
-                                  ": field Throwable.player: not set; the projectile stays where it is");
+                                  ": field Throwable.player: not set and no player is in play; the projectile "
+                                  "stays where it is");
     }
 }
 
@@ -63,6 +65,7 @@ void Throwable::OnFrame() {
         GetObject().SetActive(false);
         return;
     }
+    AimAtThePlayerInPlay();
     if (!active || !player) return;
     const float frameTime = GetWorld().Clock().FrameTime();
     fireballTimer += frameTime;
@@ -71,6 +74,13 @@ void Throwable::OnFrame() {
         fireballTimer = 0;
         Deactivate();
     }
+}
+
+// A level names one skin's player object, but only the equipped skin plays: a target that is not
+// in play gives way to the first player that is.
+void Throwable::AimAtThePlayerInPlay() {
+    if (player && player->ActiveInScene()) return;
+    if (SceneObject* inPlay = GetWorld().FindWithTag(tags::kPlayer)) player.Reset(inPlay);
 }
 
 bool Throwable::ThrowerGone() {

@@ -22,7 +22,7 @@ public:
     static constexpr float kArcHeight = 2.0f;
 
     Ref<SceneObject> enemy;              ///< the thrower
-    Ref<SceneObject> player;             ///< the target; set by the level
+    Ref<SceneObject> player;             ///< the target; set by the level (another skin's player if that one plays)
     Ref<EnemyThrowable> enemyThrowable;  ///< taken from `enemy` on start
     float speed = 1000000;               ///< horizontal speed factor; units per second are speed x 1.3
     float enemyX = 0;                    ///< this frame's start x (the thrower's)
@@ -47,6 +47,7 @@ public:
 
 private:
     bool ThrowerGone();
+    void AimAtThePlayerInPlay();
     void StepArc(float frameTime);
 };
 

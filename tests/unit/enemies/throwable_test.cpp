@@ -99,6 +99,19 @@ TEST_F(ThrowableTest, ABombThatReachesThePlayersXGoesBackToTheThrowerAndIsThrown
     EXPECT_FALSE(left->ActiveSelf());
 }
 
+TEST_F(ThrowableTest, ABombAimedAtASkinThatIsNotInPlayFliesAtThePlayerWhoIs) {
+    Build({5, 0});
+    // The level named one skin's player; another skin is the one playing, 5 units to the left.
+    player->SetActive(false);
+    SceneObject& playing = PlayerAt({-5, 0});
+    Frames(1);
+    EXPECT_TRUE(left->ActiveSelf()) << "thrown to the side of the player in play";
+    Frames(1);
+    EXPECT_EQ(Arc(*left).player.Get(), &playing);
+    EXPECT_FLOAT_EQ(Arc(*left).targetX, -5);
+    EXPECT_LT(At(*left).x, 0) << "flying left, towards the playing player";
+}
+
 TEST_F(ThrowableTest, ABombIsNeverInFlightForMoreThanTwoSeconds) {
     Build({10, 0}, 0.1f);  // 0.13 units a second: it never gets there
     Frames(1);
