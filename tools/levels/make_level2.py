@@ -28,7 +28,7 @@ FLOOR = 4       # the barbican's floor
 RAMPART = 24    # the rampart walk
 WARD = 16       # the inner ward
 
-# Where the sections are, for the scenario tests and the bot (x of each).
+# Where the sections are (x of each); tools/levels/make_level2_run.py plays to these numbers.
 SECTIONS = {
     "start": 4,
     "moat": 36,          # lava x 36-44; a step at 32-36 (top 6) and a chest ledge over the lava

@@ -7,9 +7,11 @@ tests/scenarios/level2_full_run.txt, which the scenario tests replay (whole or i
 As for level 1 (make_level1_run.py), the run is found, not typed: each step re-runs the game
 headless up to where it is, reads the trace of the player and of the traps and enemies that
 matter, and acts on the frame after its condition first holds. The arrow corridor is planned:
-the arrows fly on their own, so the run looks ahead in the trace for a start from which a
-jump before each low arrow never meets a high one, and checks it by playing it.
-Run it again after moving anything in make_level2.py.
+the arrows fly on their own, so the run looks ahead in the trace for a start from which a short
+hop (a tapped jump) over each low arrow and the climb into the shaft meet no arrow, and checks it
+by playing it. Archers are fought between their bolts, the saw shaft crossed when the saws'
+paths keep clear. Run it again after moving anything in make_level2.py (about 15 minutes;
+LEVEL2_RESUME=script goes on after the whole sections of an earlier or partial script).
 """
 import json
 import os
@@ -382,6 +384,8 @@ def main():
             print(f"{name}: up to frame {last} ({game.runs} runs)", file=sys.stderr)
             write_script(commands, marks + [(len(commands), "(next)")], OUT + ".partial")
     write_script(commands, marks, OUT)
+    if os.path.exists(OUT + ".partial"):
+        os.remove(OUT + ".partial")
     print(f"{OUT}: {len(commands)} commands, last at frame {commands[-1][0]}")
 
 
