@@ -36,17 +36,10 @@ void chest::OnStart() {
 }
 
 void chest::OnEnable() {
-    if (InputAction* action = collect.Get(GetWorld())) {
-        collectSubscription_ =
-            action->Subscribe(*this, [this](const InputAction& context) { PerformCollect(context); });
-    }
+    collectSubscription_.Listen(*this, collect, [this] { PerformCollect(); });
 }
 
-void chest::OnDisable() {
-    if (collectSubscription_ == 0) return;
-    if (InputAction* action = collect.Get(GetWorld())) action->Unsubscribe(collectSubscription_);
-    collectSubscription_ = 0;
-}
+void chest::OnDisable() { collectSubscription_.Stop(); }
 
 void chest::OnTriggerEnter(Collider& other) {
     if (other.GetObject().CompareTag(tags::kPlayer)) inTrigger = true;
@@ -56,8 +49,7 @@ void chest::OnTriggerExit(Collider& other) {
     if (other.GetObject().CompareTag(tags::kPlayer)) inTrigger = false;
 }
 
-void chest::PerformCollect(const InputAction& context) {
-    (void)context;
+void chest::PerformCollect() {
     if (!inTrigger || itemPicked) return;
     Open();
 }

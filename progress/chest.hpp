@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/input/action_subscription.hpp"
 #include "platform/input/input_action_ref.hpp"
 
 namespace ember {
@@ -45,7 +46,7 @@ public:
 
     /// The collect action's performed callback: opens the chest when the player is at it and it is
     /// still closed.
-    void PerformCollect(const InputAction& context);
+    void PerformCollect();
 
 private:
     void Open();
@@ -53,7 +54,7 @@ private:
     Routine GetChestItem();
     bool ThrowItem();
 
-    std::uint64_t collectSubscription_ = 0;
+    ActionSubscription collectSubscription_;
 };
 
 }  // namespace ember

@@ -2,7 +2,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/input/input_action_ref.hpp"
-#include "traps/collect_listener.hpp"
+#include "platform/input/action_subscription.hpp"
 
 namespace ember {
 
@@ -32,7 +32,7 @@ public:
     void Active();
 
 private:
-    CollectListener listener_;
+    ActionSubscription listener_;
 };
 
 }  // namespace ember

@@ -2,7 +2,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/input/input_action_ref.hpp"
-#include "traps/collect_listener.hpp"
+#include "platform/input/action_subscription.hpp"
 
 namespace ember {
 
@@ -39,7 +39,7 @@ public:
     void Show();
 
 private:
-    CollectListener listener_;
+    ActionSubscription listener_;
 };
 
 }  // namespace ember

@@ -1,4 +1,4 @@
-#include "traps/collect_listener.hpp"
+#include "platform/input/action_subscription.hpp"
 
 #include <utility>
 
@@ -7,14 +7,14 @@
 
 namespace ember {
 
-void CollectListener::Listen(Component& owner, const InputActionRef& action, std::function<void()> onPress) {
+void ActionSubscription::Listen(Component& owner, const InputActionRef& action, std::function<void()> onPress) {
     Stop();
     action_ = action.Get(owner.GetWorld());
     if (!action_) return;
     id_ = action_->Subscribe(owner, [press = std::move(onPress)](const InputAction&) { press(); });
 }
 
-void CollectListener::Stop() {
+void ActionSubscription::Stop() {
     if (action_) action_->Unsubscribe(id_);
     action_ = nullptr;
     id_ = 0;

@@ -8,9 +8,9 @@ namespace ember {
 class Component;
 class InputActionRef;
 
-/// The collect action's subscription of one interactable: made when the interactable is
-/// enabled, dropped when it is disabled, so a switched-off lever ignores presses.
-class CollectListener final {
+/// One component's subscription to an action's performed event, made when the component is
+/// enabled and dropped when it is disabled, so a switched-off lever or chest ignores presses.
+class ActionSubscription final {
 public:
     /// Subscribes `onPress` to `action`'s performed event on behalf of `owner`; a missing
     /// action (empty or unknown name, warned about by the lookup) subscribes nothing.
