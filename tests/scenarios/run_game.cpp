@@ -76,24 +76,8 @@ GameRun RunGame(const std::vector<std::string>& args, int timeoutSeconds) {
     return run;
 }
 
-ScenarioFolder::ScenarioFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberline_scenario_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-}
-
-ScenarioFolder::~ScenarioFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void ScenarioFolder::Write(std::string_view name, std::string_view text) const {
-    std::filesystem::create_directories((path_ / name).parent_path());
-    std::ofstream(path_ / name, std::ios::binary) << text;
-}
-
 std::string ScenarioFolder::Read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(Path() / name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

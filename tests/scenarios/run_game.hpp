@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "tests/support/temp_folder.hpp"
 
 namespace ember::scenario {
 
@@ -20,22 +21,13 @@ GameRun RunGame(const std::vector<std::string>& args, int timeoutSeconds = 120);
 
 /// A fresh folder for one test's files (data dirs, scripts, reports), removed with everything in it
 /// when the test ends.
-class ScenarioFolder final {
+class ScenarioFolder final : public test::TempFolder {
 public:
-    ScenarioFolder();
-    ~ScenarioFolder();
-    ScenarioFolder(const ScenarioFolder&) = delete;
-    ScenarioFolder& operator=(const ScenarioFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
+    ScenarioFolder() : TempFolder("emberline_scenario") {}
     /// The path of `name` inside the folder, as a string ready for a command line.
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
-    void Write(std::string_view name, std::string_view text) const;
+    std::string File(std::string_view name) const { return (Path() / name).string(); }
     /// The whole file; empty when it is missing.
     std::string Read(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 /// The arguments of a headless Sandbox run of `frames` frames with its store in `dataDir`.

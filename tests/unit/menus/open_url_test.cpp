@@ -6,12 +6,12 @@
 #include "menus/open_url.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/system/web_address.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
-using CreditsTest = RuntimeWorld;
+using CreditsTest = GameWorld;
 
 TEST_F(CreditsTest, EveryCreditsButtonOpensItsOwnAddressFromTheShippedTable) {
     OpenURL& credits = Make("Credits").AddComponent<OpenURL>();
