@@ -12,7 +12,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/scene/prefab_library.hpp"
 #include "platform/scene/scene_file_build.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

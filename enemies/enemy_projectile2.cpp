@@ -8,7 +8,7 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -24,7 +24,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/sprite_sheet_loader.hpp"
 #include "platform/render/state_behaviour_registry.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember::fuzz {

@@ -2,7 +2,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rectangle.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/application_control.hpp"
 #include "platform/system/log.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

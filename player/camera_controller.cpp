@@ -4,7 +4,7 @@
 
 #include "platform/core/tags.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

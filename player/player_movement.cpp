@@ -14,7 +14,7 @@
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/particle_system.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/foot.hpp"
 #include "player/sound_manager.hpp"

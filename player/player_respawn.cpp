@@ -7,7 +7,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
 #include "player/camera_controller.hpp"

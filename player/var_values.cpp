@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/application_control.hpp"
 #include "platform/system/log.hpp"

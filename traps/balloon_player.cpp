@@ -2,7 +2,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

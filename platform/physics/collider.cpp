@@ -7,7 +7,7 @@
 #include "platform/physics/detail/physics_engine.hpp"
 #include "platform/physics/detail/physics_limits.hpp"
 #include "platform/physics/physics_world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/asset.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

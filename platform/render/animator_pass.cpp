@@ -6,7 +6,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/camera_brain.hpp"
 #include "platform/render/display.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

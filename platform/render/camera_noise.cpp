@@ -4,7 +4,7 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/random.hpp"
 
 namespace ember {

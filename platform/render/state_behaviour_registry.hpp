@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/render/state_behaviour.hpp"
-#include "platform/scene/field_ops.hpp"
+#include "platform/core/field_ops.hpp"
 
 namespace ember {
 

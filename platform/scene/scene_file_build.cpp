@@ -9,7 +9,7 @@
 #include "platform/scene/detail/scene_file_checker.hpp"
 #include "platform/scene/detail/scene_file_expander.hpp"
 #include "platform/scene/detail/tiled_plan.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -9,7 +9,7 @@
 #include "platform/physics/collision.hpp"
 #include "platform/physics/detail/body_state.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

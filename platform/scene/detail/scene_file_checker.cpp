@@ -3,7 +3,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/scene/detail/scene_file_fields.hpp"
 #include "platform/scene/detail/scene_file_values.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/detail/scene_file_values.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/scene/detail/scene_file_plan.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/field_ops.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/field_ops.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace ember {

@@ -5,8 +5,8 @@
 
 #include "app/report_json.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
