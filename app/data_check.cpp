@@ -4,6 +4,7 @@
 
 #include "app/game_file_kinds.hpp"
 #include "app/game_scenes.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/layer_settings.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -11,7 +12,6 @@
 #include "platform/scene/data_check.hpp"
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/scene/scene_list.hpp"
-#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/core/event_list.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/core/event_list.hpp"
 #include "platform/core/type_registry.hpp"
 
 namespace ember {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/data/json_document.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/data_file_kinds.hpp"
-#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/web_address.hpp"
 

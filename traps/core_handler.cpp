@@ -2,8 +2,8 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace ember {
 

@@ -4,10 +4,10 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/tile_map.hpp"
-#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

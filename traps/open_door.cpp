@@ -3,9 +3,9 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
 

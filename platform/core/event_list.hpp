@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
-#include "platform/core/object.hpp"
 #include "platform/core/field_ops.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/type_registry.hpp"
 
 namespace ember {

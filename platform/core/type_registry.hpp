@@ -108,6 +108,15 @@ public:
         return *this;
     }
 
+    /// Lifts the mark from a field taken over with Base: the base's own uses need it, this type
+    /// does without (a bolt's damage is its own number, not a tuning link).
+    TypeBuilder& NotRequired(std::string_view fieldName) {
+        for (FieldInfo& field : info_.fields) {
+            if (field.name == fieldName) field.required = false;
+        }
+        return *this;
+    }
+
     /// A method with no argument or one int, float, string or bool argument; a result is ignored.
     template <class R>
     TypeBuilder& Method(std::string name, R (T::*method)()) {

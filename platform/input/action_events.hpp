@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/core/behaviour.hpp"
-#include "platform/input/input_action.hpp"
-#include "platform/input/input_action_ref.hpp"
 #include "platform/core/event_list.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/input/input_action.hpp"
+#include "platform/input/input_action_ref.hpp"
 
 namespace ember {
 

@@ -6,8 +6,8 @@
 
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/asset_library.hpp"
 #include "platform/data/json_reader.hpp"
+#include "platform/scene/asset_library.hpp"
 #include "platform/scene/scene_file_build.hpp"
 #include "platform/system/log.hpp"
 
