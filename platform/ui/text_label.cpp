@@ -2,8 +2,8 @@
 
 #include <cassert>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/text_material.hpp"
 #include "platform/ui/ui_system.hpp"

@@ -1,10 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 #include "tests/support/temp_folder.hpp"
+
+#include "platform/data/json_document.hpp"
 
 namespace ember::scenario {
 
@@ -33,7 +34,13 @@ public:
 /// The arguments of a headless Sandbox run of `frames` frames with its store in `dataDir`.
 std::vector<std::string> SandboxArgs(const std::string& dataDir, int frames);
 
-/// Reads and parses a report (or any JSON file); a failed test and null when it is not JSON.
-nlohmann::json ReadJson(const std::filesystem::path& file);
+/// Reports as the tests read them: keys sorted, so a comparison with a literal ignores key order.
+using Json = SortedJsonDocument;
+
+/// Reads and parses a report (or any JSON file) with the data files' reader; a failed test and
+/// null when it is not JSON.
+Json ReadJson(const std::filesystem::path& file);
+/// The same for one line of a trace.
+Json ParseJson(std::string_view text);
 
 }  // namespace ember::scenario

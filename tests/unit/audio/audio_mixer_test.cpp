@@ -121,7 +121,7 @@ struct BadFileCase {
 
 TEST_F(MixerFileTest, ErrorsNameTheFileAndTheField) {
     const BadFileCase cases[] = {
-        {"{\"groups\": [", "not valid JSON"},
+        {"{\"groups\": [", "parse error at line 1, column 13"},
         {"[]", "\"groups\""},
         {"{}", "field \"groups\""},
         {"{\"groups\": []}", "field \"groups\""},

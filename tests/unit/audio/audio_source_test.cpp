@@ -8,8 +8,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/recording_audio_backend.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "tests/support/animator_kit.hpp"
 

@@ -68,7 +68,7 @@ TEST_F(CreditsTableTest, BadTablesNameTheFileTheEntryAndTheField) {
     const std::string bat = "OpenURL_Bat";
     const Case cases[] = {
         {TableWith(99, ""), "", 14},
-        {"{\"credits\": [", "not valid JSON", 0},
+        {"{\"credits\": [", "parse error at line 1", 0},
         {"[]", "expected {\"credits\": [...]}", 0},
         {TableWith(12, ""), "no address for OpenURL_Bat", 13},
         {TableWith(12, "{\"method\": \"OpenURL_Bat\", \"name\": \"n\", \"role\": \"r\", \"url\": \"file:///etc/passwd\"}"),

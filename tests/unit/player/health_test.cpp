@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "enemies/enemy_patrol.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/image.hpp"
 #include "player/health.hpp"
 #include "player/health_collectible.hpp"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/scene/scene_build.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/application_control.hpp"
 #include "player/health.hpp"
 #include "player/player_attack.hpp"

@@ -7,12 +7,12 @@
 
 #include "platform/core/asset.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/event_list.hpp"
 #include "platform/scene/scene_file.hpp"
 #include "platform/scene/scene_file_build.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "tests/support/temp_folder.hpp"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/prefab_library.hpp"
 #include "platform/scene/scene_file.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "tests/support/temp_folder.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 #include <algorithm>
 #include <cassert>
