@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "enemies/enemy_patrol.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
@@ -16,6 +15,7 @@
 #include "platform/system/log.hpp"
 #include "player/shake_camera.hpp"
 #include "player/sound_manager.hpp"
+#include "player/patrol.hpp"
 #include "player/var_values.hpp"
 
 namespace ember {

@@ -14,7 +14,6 @@
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
-#include "traps/globo.hpp"
 
 namespace ember {
 namespace {
@@ -107,10 +106,19 @@ void Projectile::OnTriggerEnter(Collider& other) {
     if (target.CompareTag(tags::kAreaBoss2)) return;
     if (target.CompareTag(tags::kGlobo)) {
         Explode();
-        if (Globo* balloon = target.GetComponent<Globo>()) balloon->Explode();
+        BurstBalloon(target);
     }
     if (FliesThrough(target)) return;
     Hurt(target);
+}
+
+// The balloon is a trap, and traps/ stands above player/: it is reached by its kind's name and
+// told to burst by its method's name.
+void Projectile::BurstBalloon(SceneObject& balloon) {
+    Component* globo = balloon.FindComponentOfKind("Globo");
+    if (!globo) return;
+    std::string problem = CallMethodByName(*globo, "Explode");
+    if (!problem.empty()) GetWorld().GetLog().Error(balloon.Path() + ": Projectile: " + problem);
 }
 
 void Projectile::Hurt(SceneObject& target) {

@@ -68,4 +68,11 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
+Component* SceneObject::FindComponentOfKind(std::string_view kind) const {
+    for (const auto& component : components_) {
+        if (component->Type() && component->Type()->name == kind) return component.get();
+    }
+    return nullptr;
+}
+
 }  // namespace ember
