@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (unit and scenario). Needs no display and no audio device.
-# Prints a short summary; the whole output is kept in the build folder. EMBERLINE_JOBS sets the
-# number of build and test jobs.
+# Builds everything and runs every test (unit and scenario), then guards the shipped data: the game's
+# own data check, and every generated file against what its script writes (data/GENERATED.md).
+# Needs no display and no audio device. Prints a short summary; the whole test output is kept in
+# the build folder. EMBERLINE_JOBS sets the number of build and test jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${EMBERLINE_BUILD_DIR:-$root/build}"
@@ -22,5 +23,8 @@ grep -E "tests passed|Total Test time" "$log" || true
 if [ "$status" -ne 0 ]; then
     sed -n '/The following tests FAILED/,$p' "$log" | cut -c1-160
     echo "whole output: $log"
+    exit "$status"
 fi
-exit "$status"
+echo "checking the data..."
+"$build/emberline" --check-data --data-root "$root/data" | tail -n 20
+python3 "$root/tools/check_generated.py"

@@ -11,7 +11,7 @@
 #include "platform/input/input_system.hpp"
 #include "platform/input/key.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/text_label.hpp"
 
 namespace ember {
