@@ -24,6 +24,8 @@ What a level must give each instance (paths in a map start at its Level root):
   enemies/Box            nothing; its home is where it is placed.
   enemies/Plate          "BaseBox.active" = the target (a door's bars, a laser beam); for a
                          target that a press switches off, "BaseBox.laser" = true.
+  traps/PlateGate        nothing: bars across a passage, solid while they are on; a plate's target
+                         (with "BaseBox.laser" = true, so pressing the plate takes them away).
   enemies/BossHealthBar  a child of the boss: "Bar:healthManger.playerHealth", "Bar:healthManger.enemy",
                          "Bar:healthManger.VarsValues".
 """
@@ -158,7 +160,7 @@ def box():
         comp("SpriteRenderer", sprite=sheet("crate"), sortingOrder=6),
         comp("Rigidbody2D", mass=2, gravityScale=4, freezeRotation=True),
         comp("BoxCollider2D", size=[1, 1], friction=0.6),
-        comp("BaseBox2", playerLayer=["Player"], detectionWidth=2.8, detectionLength=1.4, vigneteObject=f"{root}/Hint",
+        comp("BaseBox2", playerLayer=["Player"], detectionWidth=4.0, detectionLength=1.4, vigneteObject=f"{root}/Hint",
              collect="collect", homeSfx=AID_SFX["box_home"]),
     ], [
         obj("Hint", [comp("SpriteRenderer", sprite=sheet("box_hint"), sortingOrder=13)], active=False),
@@ -177,6 +179,13 @@ def plate():
     ], [
         obj("Pressed", [comp("SpriteRenderer", sprite=sheet("pressure_plate", 1), sortingOrder=7)], active=False),
     ], tag=TRAPS)
+
+
+def plate_gate():
+    return obj("PlateGate", [
+        comp("SpriteRenderer", sprite=sheet("locked_door"), sortingOrder=5),
+        comp("BoxCollider2D", size=[1, 3], offset=[0, 1.5]),
+    ], layer="Wall")
 
 
 # ---- health bars ----
@@ -221,7 +230,7 @@ PREFABS = [
     ("traps/Fan", fan), ("traps/Trampoline", trampoline), ("traps/MovingPlatform", moving_platform),
     ("traps/Liana", liana), ("traps/Portal", lambda: portal("Portal", "portal_a")),
     ("traps/PortalB", lambda: portal("PortalB", "portal_b")), ("traps/VanishingPlatform", vanishing_platform),
-    ("traps/Spikehead", spikehead), ("traps/SpikeHeadDrop", spikehead_drop),
+    ("traps/Spikehead", spikehead), ("traps/SpikeHeadDrop", spikehead_drop), ("traps/PlateGate", plate_gate),
     ("enemies/Box", box), ("enemies/Plate", plate), ("enemies/BossHealthBar", boss_health_bar),
 ]
 
