@@ -54,6 +54,21 @@ TEST(Level5Map, HoldsTheElevenChestsTheRatingDividesByAndOneEnd) {
     EXPECT_EQ((*FindObject(run.report, "Level/Traps/LaserLever/Laser/Beam"))["activeInScene"], true);
 }
 
+// The road a player takes: the level map's entry for the level, then a difficulty.
+TEST(Level5Road, TheLevelMapsEntriesForLevelsFourAndFiveLeadIntoThem) {
+    for (const int level : {4, 5}) {
+        ScenarioFolder folder;
+        const std::string script = "10 click Canvas/Maps/Map1/Level" + std::to_string(level) +
+                                   "\n80 click Canvas/Panel/Normal\n";
+        LevelRun run = PlayLevel(folder, script, 400, {}, {}, "Selection");
+        ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+        EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
+        EXPECT_EQ(run.report["scene"]["name"], std::to_string(level) + "Game");
+        EXPECT_EQ(Pref(run, "actualLvl"), level);
+        EXPECT_EQ(Pref(run, "dificulty"), 2);
+    }
+}
+
 class Level5FullRun : public ::testing::TestWithParam<int> {};
 
 TEST_P(Level5FullRun, FinishesWithEveryChestAndThreeStars) {

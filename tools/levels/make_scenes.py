@@ -343,10 +343,11 @@ def map_page(index):
                    [{"target": "Canvas/Maps", "component": "ChangeMap",
                      "method": "NextMap" if index == 0 else "previousMap"}]))
     column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
-    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 250 - 64 * i),
-                           size=(208, 56), font=24)
+    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion.
+    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
+                           size=(200, 46), font=22)
                for i, (name, text, calls) in enumerate(column)]
-    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=250)
+    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
     medallions = [level_medallion(page_path, level, WORLD_STOPS[index][i]) for i, level in enumerate(levels)]
     title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
     return obj(f"Map{index + 1}", [stretch()],
