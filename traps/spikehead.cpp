@@ -7,6 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
@@ -22,7 +23,8 @@ void Spikehead::Describe(TypeBuilder<Spikehead>& t) {
         .Field("checkTimer", &Spikehead::checkTimer)
         .Field("attaking", &Spikehead::attaking)
         .Field("directions", &Spikehead::directions)
-        .Field("impactSound", &Spikehead::impactSound);
+        .Field("impactSound", &Spikehead::impactSound)
+        .Field("anim", &Spikehead::anim);
 }
 
 void Spikehead::OnEnable() { Stop(); }
@@ -31,6 +33,7 @@ void Spikehead::OnEnable() { Stop(); }
 // it is applied as it stands: turning it again would send a turned block away from the player.
 void Spikehead::OnFrame() {
     const float dt = GetWorld().Clock().FrameTime();
+    if (anim) anim->SetBool("slam", attaking);
     if (attaking) {
         GetTransform().Translate(destination * (dt * speed), Space::World);
         return;

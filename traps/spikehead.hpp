@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Animator;
 class Collider;
 template <class T>
 class TypeBuilder;
@@ -26,6 +27,7 @@ public:
     /// Right, left, up, down times range, in the world; four from the start.
     std::vector<Vector3> directions = std::vector<Vector3>(4, Vector3(0, 0, 0));
     AssetRef<AudioClip> impactSound;    ///< played when a slam ends against something
+    Ref<Animator> anim;                 ///< optional; its bool "slam" follows `attaking`
 
     static void Describe(TypeBuilder<Spikehead>& t);
     void OnEnable() override;

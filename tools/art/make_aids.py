@@ -247,41 +247,54 @@ SPIKE = 32
 
 
 def spikehead(eyes):
-    """eyes 0 open, 1 half, 2 shut."""
+    """eyes 0 open, 1 half, 2 shut, 3 the slam: wide and burning, the mouth bared."""
     cv = Canvas(SPIKE, SPIKE)
     spikes = Mask()
-    for i in range(4, 28, 6):
-        spikes.poly([(i, 4), (i + 2, 0), (i + 4, 4)])
-        spikes.poly([(i, 27), (i + 2, 31), (i + 4, 27)])
-        spikes.poly([(4, i), (0, i + 2), (4, i + 4)])
-        spikes.poly([(27, i), (31, i + 2), (27, i + 4)])
+    for i in range(5, 27, 5):
+        spikes.poly([(i, 6), (i + 2, 0), (i + 4, 6)])
+        spikes.poly([(i, 25), (i + 2, 31), (i + 4, 25)])
+        spikes.poly([(6, i), (0, i + 2), (6, i + 4)])
+        spikes.poly([(25, i), (31, i + 2), (25, i + 4)])
     spikes.dilated().flat(cv, INK)
     spikes.paint(cv, [R["stone"][2], R["bone"][2], R["bone"][3]])
-    block = Mask().rect(4, 4, 24, 24)
+    block = Mask().rect(5, 5, 22, 22)
     block.dilated().flat(cv, INK)
     block.paint(cv, STONE, band=2)
-    for x in range(7, 25):
-        cv.put(x, 7, R["stone"][1])
+    for x in range(8, 24):
+        cv.put(x, 8, R["stone"][1])
     # Brows, eyes and a grim mouth.
-    for x, y in ((9, 11), (10, 11), (11, 12), (20, 12), (21, 11), (22, 11)):
+    brows = ((9, 11), (10, 11), (11, 12), (20, 12), (21, 11), (22, 11))
+    if eyes == 3:
+        brows = ((9, 10), (10, 11), (11, 12), (20, 12), (21, 11), (22, 10))
+    for x, y in brows:
         cv.put(x, y, INK)
     for x0 in (9, 19):
         for x in range(x0, x0 + 4):
-            for y in range(13 + eyes, 16):
+            top = 13 + min(eyes, 2)
+            for y in range(top if eyes < 3 else 13, 16 if eyes < 3 else 17):
                 cv.put(x, y, R["flame"][3] if y == 14 else R["ember"][3])
             if eyes == 2:
                 cv.put(x, 15, INK)
-    for x in range(11, 21):
-        cv.put(x, 21, INK)
-        cv.put(x, 22, R["stone"][0] if x % 2 else INK)
+    if eyes == 3:
+        for x in range(11, 21):
+            cv.put(x, 20, INK)
+            cv.put(x, 21, R["bone"][3] if x % 2 else INK)
+            cv.put(x, 22, INK)
+    else:
+        for x in range(11, 21):
+            cv.put(x, 21, INK)
+            cv.put(x, 22, R["stone"][0] if x % 2 else INK)
     return cv
 
 
 def make_spikehead():
-    frames = [spikehead(0), spikehead(1), spikehead(2)]
+    frames = [spikehead(0), spikehead(1), spikehead(2), spikehead(3)]
     path = save_sheet("spikehead", strip(frames, SPIKE, SPIKE), SPIKE, SPIKE, pivot=CENTRE)
-    clips = [clip("watch", path, [0, 0, 0, 0, 0, 0, 1, 2, 1], 6, True)]
-    save_controller("spikehead", [], clips, [{"name": "Watch", "clip": "watch"}], [], default="Watch")
+    clips = [clip("watch", path, [0, 0, 0, 0, 0, 0, 1, 2, 1], 6, True), clip("slam", path, [3], 1, True)]
+    states = [{"name": "Watch", "clip": "watch"}, {"name": "Slam", "clip": "slam"}]
+    t = [{"from": "Watch", "to": "Slam", "conditions": [is_("slam", True)]},
+         {"from": "Slam", "to": "Watch", "conditions": [is_("slam", False)]}]
+    save_controller("spikehead", [param("slam", "bool", False)], clips, states, t, default="Watch")
 
 
 DROP_W, DROP_H = 24, 40

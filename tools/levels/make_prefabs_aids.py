@@ -137,7 +137,7 @@ def spikehead():
         kinematic(),
         comp("BoxCollider2D", isTrigger=True, size=[1.8, 1.8]),
         comp("Spikehead", speed=2, range=6, checkDelay=1.5, playerLayer=["Player"], sound=AID_SFX["spike_hurt"],
-             impactSound=AID_SFX["spike_slam"]),
+             impactSound=AID_SFX["spike_slam"], anim="Spikehead"),
     ], tag=TRAPS, layer=ZONE)
 
 

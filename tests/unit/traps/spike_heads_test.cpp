@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/render/animator.hpp"
 #include "tests/unit/traps/trap_world.hpp"
 #include "traps/spike_head2.hpp"
 #include "traps/spikehead.hpp"
@@ -25,7 +26,9 @@ protected:
         auto& box = object.AddComponent<BoxCollider2D>();
         box.size = {1.5f, 1.5f};
         box.isTrigger = true;
+        object.AddComponent<Animator>().controller = test::Controller({"slam"}, {});
         head = &object.AddComponent<Spikehead>();
+        head->anim.Reset(object.GetComponent<Animator>());
         head->VarsValues.Reset(tuning);
         head->speed = 2;
         head->range = 6;
@@ -53,6 +56,8 @@ TEST_F(SpikeheadTest, RestsForItsDelayThenSlamsAtThePlayerOnItsAxisAndNotOffIt) 
     EXPECT_FLOAT_EQ(head->destination.x, -6);
     EXPECT_FLOAT_EQ(head->destination.y, 0);
     EXPECT_FLOAT_EQ(head->checkTimer, 0);
+    Step(1, kSixteenth);
+    EXPECT_TRUE(head->anim->GetBool("slam")) << "the slam shows";
 }
 
 TEST_F(SpikeheadTest, APlayerInLineDuringTheRestIsNotAttackedUntilTheDelayHasPassed) {
