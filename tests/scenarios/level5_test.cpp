@@ -92,6 +92,7 @@ TEST_P(Level5FullRun, FinishesWithEveryChestAndThreeStars) {
                   true)
             << knight;
     EXPECT_THAT(run.SoundFrames("spike_drop"), ::testing::SizeIs(3)) << "each weight drawn down once";
+    EXPECT_THAT(run.SoundFrames("fire_trap"), ::testing::SizeIs(1)) << "lit behind the runner";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDificulty, Level5FullRun, ::testing::Values(1, 2, 3));

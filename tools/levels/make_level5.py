@@ -7,8 +7,8 @@ data/scenes/5Game.scene.json.
 The level of the spike heads and boxes, left to right: a box pushed onto a plate that takes the
 bars off a gate, a corridor under three spike blocks that slam down on whoever passes under them,
 a climb over a pit under spiked weights that drop when the player comes near, a second box onto a
-plate that stops a laser under a low ceiling, knights on the heights and in the last hall, and the
-end zone. The player's numbers (make_level1.py): run 10 units/s; one jump 2.36 high, 5.2 long;
+plate that stops a laser under a low ceiling, knights on the heights and in the last hall, a fire
+trap on the run to the end zone. The player's numbers (make_level1.py): run 10 units/s; one jump 2.36 high, 5.2 long;
 jump + air jump 4.7 high; the box 0.75 x 1.5.
 """
 import random
@@ -129,6 +129,9 @@ def place_objects(lv):
           [prop("Laser/Beam:EnemyDamage.VarsValues", "string", TUNING)])
     place("Traps", "Plate_2", "enemies/Plate", PLATE2, HEIGHTS,
           [prop("BaseBox.active", "string", "Level/Traps/LaserLever/Laser/Beam"), prop("BaseBox.laser", "bool", True)])
+    # A fire trap on the run to the end: it lights a little after it is stepped on, too late for a
+    # runner, not for one who stops on it.
+    place("Traps", "Firetrap", "traps/Firetrap", 207, FLOOR)
     place_progress(p)
 
 
