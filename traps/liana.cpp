@@ -33,9 +33,14 @@ void Liana::OnEnable() {
     });
 }
 
+// Switched off (or unloaded with its scene), it lets go of nothing: a rider under it may be going
+// with it, and moving an object that is being taken down would keep it alive.
 void Liana::OnDisable() {
     jumpSubscription_.Stop();
-    EndSwing();
+    isSwinging = false;
+    rider_.Reset();
+    riderBody_.Reset();
+    swing_.Forget();
 }
 
 float Liana::AngleAt(double seconds, float direction) const {
