@@ -3,10 +3,10 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
 namespace ember {
@@ -19,7 +19,7 @@ void BaseBox::Describe(TypeBuilder<BaseBox>& t) {
         .Field("gizmoOffsetX", &BaseBox::gizmoOffsetX)
         .Field("gizmoOffsetY", &BaseBox::gizmoOffsetY)
         .Field("laser", &BaseBox::laser)
-        .Field("active", &BaseBox::active)
+        .Field("active", &BaseBox::active).Required()
         .Field("pressSfx", &BaseBox::pressSfx)
         .Field("pressed", &BaseBox::pressed);
 }

@@ -2,8 +2,8 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/image.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
@@ -11,7 +11,7 @@
 namespace ember {
 
 void HealthBarEnemy::Describe(TypeBuilder<HealthBarEnemy>& t) {
-    t.Field("playerHealth", &HealthBarEnemy::playerHealth)
+    t.Field("playerHealth", &HealthBarEnemy::playerHealth).Required()
         .Field("totalhealthbar", &HealthBarEnemy::totalhealthbar)
         .Field("currenthealBar", &HealthBarEnemy::currenthealBar)
         .Field("VarsValues", &HealthBarEnemy::VarsValues);

@@ -2,7 +2,7 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/image.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"

@@ -2,15 +2,15 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
 namespace ember {
 
 void Disappear::Describe(TypeBuilder<Disappear>& t) {
-    t.Field("platform", &Disappear::platform)
+    t.Field("platform", &Disappear::platform).Required()
         .Field("spriteRend", &Disappear::spriteRend)
         .Field("secondsCounter", &Disappear::secondsCounter)
         .Field("objectChildren", &Disappear::objectChildren)

@@ -4,12 +4,12 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/particle_system.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 
@@ -17,7 +17,7 @@ void Fan::Describe(TypeBuilder<Fan>& t) {
     t.Field("fuerzaVentilador", &Fan::fuerzaVentilador)
         .Field("jugadorRb", &Fan::jugadorRb)
         .Field("gravedadOriginal", &Fan::gravedadOriginal)
-        .Field("Particles", &Fan::Particles)
+        .Field("Particles", &Fan::Particles).Required()
         .Field("cooldown", &Fan::cooldown)
         .Field("active", &Fan::active)
         .Field("anim", &Fan::anim)

@@ -4,11 +4,11 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 namespace {
@@ -25,9 +25,9 @@ constexpr float kFeetClearance = 0.1f;
 }  // namespace
 
 void movingPlatform::Describe(TypeBuilder<movingPlatform>& t) {
-    t.Field("platform", &movingPlatform::platform)
-        .Field("startPoint", &movingPlatform::startPoint)
-        .Field("endPoint", &movingPlatform::endPoint)
+    t.Field("platform", &movingPlatform::platform).Required()
+        .Field("startPoint", &movingPlatform::startPoint).Required()
+        .Field("endPoint", &movingPlatform::endPoint).Required()
         .Field("idleDuration", &movingPlatform::idleDuration)
         .Field("idleTimer", &movingPlatform::idleTimer)
         .Field("speed", &movingPlatform::speed)

@@ -5,15 +5,15 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
 namespace ember {
 
 void Portal::Describe(TypeBuilder<Portal>& t) {
-    t.Field("portalDestination", &Portal::portalDestination)
+    t.Field("portalDestination", &Portal::portalDestination).Required()
         .Field("teleportSfx", &Portal::teleportSfx)
         .Field("player", &Portal::player)
         .Field("cooldown", &Portal::cooldown);

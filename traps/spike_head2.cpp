@@ -4,10 +4,10 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/physics_world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
 
@@ -18,7 +18,7 @@ void SpikeHead2::Describe(TypeBuilder<SpikeHead2>& t) {
         .Field("detectionDistance", &SpikeHead2::detectionDistance)
         .Field("dropSpeed", &SpikeHead2::dropSpeed)
         .Field("groundLayer", &SpikeHead2::groundLayer)
-        .Field("VarsValues", &SpikeHead2::VarsValues)
+        .Field("VarsValues", &SpikeHead2::VarsValues).Required()
         .Field("isDropping", &SpikeHead2::isDropping)
         .Field("playerHealth", &SpikeHead2::playerHealth)
         .Field("activeSfx", &SpikeHead2::activeSfx)

@@ -4,11 +4,11 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
 namespace ember {

@@ -2,10 +2,10 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/sound_manager.hpp"
 
 namespace ember {

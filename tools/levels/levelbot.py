@@ -7,8 +7,10 @@ of (player state s, traced objects w, frame l of the step before). The script is
 hardest difficulty, where the enemies take the most fireballs and one hit may kill, so that it
 finishes at every difficulty.
 """
+import atexit
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,6 +29,7 @@ class Game:
             data_root
         self.player_paths = PLAYER_PATHS + tuple(f"{c}/Player" for c in carriers)
         self.folder = tempfile.mkdtemp(prefix="levelbot_")
+        atexit.register(shutil.rmtree, self.folder, True)
 
     def play(self, commands, frames, since=0):
         script = os.path.join(self.folder, "in.txt")

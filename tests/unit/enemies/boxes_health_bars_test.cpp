@@ -14,7 +14,7 @@
 namespace ember {
 namespace {
 
-constexpr int kBoxLayer = 12;
+constexpr int kBoxLayer = 17;  // "Box" in the shipped layers
 
 class BoxesWorld : public test::TrapWorld {
 protected:
@@ -67,7 +67,7 @@ TEST_F(PlateTest, TheTargetFollowsThePressAndALaserTheOpposite) {
         MoveTo(player.GetObject(), kAway);
         MoveTo(box, {-20, 0});
         if (c.on) MoveTo(*c.on, {0, 0.5f});
-        Step(1);
+        Frames(1);
         EXPECT_EQ(target->ActiveSelf(), c.targetOn) << c.what;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(PlateTest, SomethingElseFoundFirstOnThoseLayersLeavesItUnpressed) {
     world.MakeLive({&crate});
     Health& player = Player();
     MoveTo(player.GetObject(), {0.3f, 0.5f});
-    Step(1);
+    Frames(1);
     EXPECT_FALSE(target->ActiveSelf());
 }
 
@@ -109,7 +109,7 @@ TEST_F(MovableBoxTest, TheCollectActionSendsItHomeOnlyWhenThePlayerIsNextToIt) {
     EXPECT_FLOAT_EQ(box->position.x, 0);
     // Pushed away, with the player far off: collect does nothing.
     box->GetTransform().SetPosition(Vector3(8, 0, 0));
-    Step(1);
+    Frames(1);
     Press();
     EXPECT_FLOAT_EQ(At().x, 8);
     EXPECT_FALSE(hint->ActiveSelf());
@@ -158,7 +158,7 @@ TEST_F(BarsTest, AnEnemyBarIsHiddenUntilTheFirstHitAndShrinksWithTheHealth) {
     enemyBar.currenthealBar.Reset(current);
     enemyBar.VarsValues.Reset(tuning);
     world.MakeLive({&bar});
-    Step(1);
+    Frames(1);
     ASSERT_FLOAT_EQ(enemy.currentHealth(), 6);
     EXPECT_FALSE(total->GetObject().ActiveSelf());
     EXPECT_FALSE(current->GetObject().ActiveSelf());
@@ -169,7 +169,7 @@ TEST_F(BarsTest, AnEnemyBarIsHiddenUntilTheFirstHitAndShrinksWithTheHealth) {
     };
     for (const Sample& s : {Sample{1, 0.5f}, Sample{2, 0.3f}, Sample{3, 0.0f}}) {
         enemy.TakeDamage(s.damage);
-        Step(3);  // past the invulnerability of the hit
+        Frames(3);  // past the invulnerability of the hit
         EXPECT_TRUE(total->GetObject().ActiveSelf());
         EXPECT_TRUE(current->GetObject().ActiveSelf());
         EXPECT_FLOAT_EQ(current->FillFraction(), s.fill);
@@ -199,12 +199,12 @@ TEST_F(BarsTest, TheBossBarIsUnmirroredOnlyForAScaleOfExactlyMinusOne) {
     };
     for (const Case& c : {Case{1, 1, 1}, Case{-1, -1, 1}, Case{-0.4f, 1, -0.4f}, Case{2, 1, 2}}) {
         boss.GetTransform().SetLocalScale({c.bossScale, 1, 1});
-        Step(1);
+        Frames(1);
         EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, c.barScale) << c.bossScale;
         EXPECT_NEAR(bar.GetTransform().LossyScale().x, c.shown, 1e-5) << c.bossScale;
     }
     boss.TakeDamage(5);
-    Step(1);
+    Frames(1);
     EXPECT_FLOAT_EQ(current->FillFraction(), boss.currentHealth() / 20);
     EXPECT_FLOAT_EQ(total->FillFraction(), 1) << "left alone";
 }

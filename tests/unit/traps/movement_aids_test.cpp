@@ -23,7 +23,7 @@ namespace {
 /// Frames of 1/16 s: every timer of these aids ends on a frame.
 class AidsWorld : public test::TrapWorld {
 protected:
-    void Seconds(double seconds) { Step(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
     Rigidbody2D& Body(Health& player) { return *player.GetObject().GetComponent<Rigidbody2D>(); }
 };
 
@@ -142,7 +142,7 @@ TEST_F(AidsWorld, ATrampolineThrowsThePlayerStraightUpFromAnySide) {
         player.GetObject().GetTransform().SetPosition(Vector3(c.at, 0));
         Body(player).SetVelocity(c.velocity);
         ++bounces;
-        for (int frame = 0; frame < 8 && Played("boing") < bounces; ++frame) Step(1, kSixteenth);
+        for (int frame = 0; frame < 8 && Played("boing") < bounces; ++frame) Frames(1, kSixteenth);
         ASSERT_EQ(Played("boing"), bounces) << c.from;
         EXPECT_EQ(object.GetComponent<Animator>()->CurrentStateName(), trampolineJump::kBounceState) << c.from;
         if (std::string(c.from) == "below") continue;
@@ -249,7 +249,7 @@ TEST_F(LianaTest, CatchesThePlayerSwingsItAboutTheTopAndLetsGoOnJumpOrExit) {
     ASSERT_TRUE(liana->isSwinging);
     EXPECT_EQ(player.GetObject().GetTransform().Parent(), &liana->GetTransform());
     const float quarter = std::numbers::pi_v<float> / 4;
-    Step(static_cast<int>(quarter * 16), kSixteenth);
+    Frames(static_cast<int>(quarter * 16), kSixteenth);
     // A player that came in still starts the swing counter-clockwise: the grip goes right.
     const Vector3 at = player.GetObject().GetTransform().Position();
     const float reach = 4;  // the grip is 4 under the top
@@ -292,7 +292,7 @@ protected:
         world.MakeLive({&a, &b});
         player = &Player();
         player->GetObject().GetTransform().SetPosition(Vector3(-50, 0, 3));
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
     }
     Vector3 At() const { return player->GetObject().GetTransform().Position(); }
     Portal* portalA = nullptr;

@@ -38,7 +38,7 @@ protected:
         world.MakeLive({&object});
         player = &Player();
     }
-    void Seconds(double seconds) { Step(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
     Vector3 At() const { return head->GetTransform().Position(); }
 
     Spikehead* head = nullptr;
@@ -56,7 +56,7 @@ TEST_F(SpikeheadTest, RestsForItsDelayThenSlamsAtThePlayerOnItsAxisAndNotOffIt) 
     EXPECT_FLOAT_EQ(head->destination.x, -6);
     EXPECT_FLOAT_EQ(head->destination.y, 0);
     EXPECT_FLOAT_EQ(head->checkTimer, 0);
-    Step(1, kSixteenth);
+    Frames(1, kSixteenth);
     EXPECT_TRUE(head->anim->GetBool("slam")) << "the slam shows";
 }
 
@@ -80,7 +80,7 @@ TEST_F(SpikeheadTest, SeenOnTwoAxesRightWinsAndTheSlamEndsOnTheFirstTouchHurting
     EXPECT_FLOAT_EQ(head->destination.x, 6);
     EXPECT_FLOAT_EQ(head->destination.y, 0);
     const float before = player->currentHealth();
-    for (int frame = 0; frame < 16 && head->attaking; ++frame) Step(1, kSixteenth);
+    for (int frame = 0; frame < 16 && head->attaking; ++frame) Frames(1, kSixteenth);
     EXPECT_FALSE(head->attaking) << "stopped by the touch";
     EXPECT_FLOAT_EQ(player->currentHealth(), before - tuning->damageEnenemy);
     EXPECT_EQ(Played("spike_hit"), 1);
@@ -127,12 +127,12 @@ protected:
 };
 
 TEST_F(SpikeHead2Test, DropsWhenThePlayerComesNearGoesOnWhenItLeavesAndStaysWhereItLands) {
-    Step(10);
+    Frames(10);
     EXPECT_FLOAT_EQ(Y(), 6) << "the player is 11.4 away";
     MoveTo(player->GetObject(), {3, 2.5f});  // 4.6 away
     EXPECT_TRUE(head->isDropping);
     MoveTo(player->GetObject(), {15, 0.5f});
-    Step(100);  // 2 s at 4 units a second: down it comes
+    Frames(100);  // 2 s at 4 units a second: down it comes
     EXPECT_FALSE(head->isDropping);
     EXPECT_TRUE(head->landed);
     const float landedAt = Y();
@@ -141,7 +141,7 @@ TEST_F(SpikeHead2Test, DropsWhenThePlayerComesNearGoesOnWhenItLeavesAndStaysWher
     EXPECT_EQ(Played("drop"), 1);
     // The player lingering beside it does not draw it on into the floor.
     MoveTo(player->GetObject(), {2, 0.5f});
-    Step(50);
+    Frames(50);
     EXPECT_FLOAT_EQ(Y(), landedAt);
     EXPECT_EQ(Played("drop"), 1) << "the drop sound plays once in the head's life";
 }
@@ -149,7 +149,7 @@ TEST_F(SpikeHead2Test, DropsWhenThePlayerComesNearGoesOnWhenItLeavesAndStaysWher
 TEST_F(SpikeHead2Test, HurtsThePlayerItHitsByTheDifficultysEnemyDamage) {
     MoveTo(player->GetObject(), {0, 1.5f});  // 4.5 under the head, in the air (no gravity here)
     const float before = player->currentHealth();
-    Step(80);
+    Frames(80);
     EXPECT_FLOAT_EQ(player->currentHealth(), before - tuning->damageEnenemy);
     EXPECT_EQ(head->playerHealth.Get(), player);
 }
