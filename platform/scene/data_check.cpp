@@ -67,6 +67,7 @@ private:
     void CheckFile(const std::filesystem::path& file) {
         std::string name = file.filename().string();
         std::string label = DataFileLabel(root_, file);
+        if (std::string outside = OutsideDataRoot(root_, file); !outside.empty()) return Add({label + ": " + outside});
         if (name.ends_with(kSceneSuffix)) return CheckScene(file, label);
         if (name.ends_with(kPrefabSuffix)) return CheckPrefab(file, label);
         if (const DataFileChecker* checker = options_.checkers ? options_.checkers->Find(name) : nullptr) {
