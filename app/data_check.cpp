@@ -5,8 +5,10 @@
 #include "app/game_scenes.hpp"
 #include "platform/audio/audio_assets.hpp"
 #include "platform/audio/audio_mixer.hpp"
+#include "platform/core/scene_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/binding_set.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/layer_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/render_assets.hpp"
@@ -56,6 +58,16 @@ DataCheckers GameCheckers(AssetLibrary& assets, const fs::path& dataRoot) {
     return checkers;
 }
 
+// What the physics would leave out of a run: told here so the level designer hears of it before a
+// player falls through the floor.
+std::vector<std::string> CheckColliders(const SceneObject& root) {
+    std::vector<std::string> problems;
+    for (const Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        if (std::string problem = collider->SizeProblem(); !problem.empty()) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
 void CheckSceneList(const fs::path& dataRoot, AssetLibrary& assets, DataCheckResult& result) {
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string listError;
@@ -98,8 +110,8 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     PhysicsWorld physics(world);
     ApplyLayerSettings(dataRoot / "physics" / "layers.json", physics);
     AddTiledCheckers(checkers, {dataRoot, &TypeRegistry::Builtin(), &assets, LayerLookupOf(physics)});
-    result.problems =
-        CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, LayerLookupOf(physics)});
+    result.problems = CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets,
+                                      {&checkers, LayerLookupOf(physics), CheckColliders});
     for (fs::recursive_directory_iterator it(dataRoot, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file(error)) ++result.filesChecked;
     }

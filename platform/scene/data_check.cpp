@@ -84,21 +84,26 @@ private:
         if (NameIn(root_, file, "scenes", kSceneSuffix).empty()) {
             return Add({label + ": scene files belong in scenes/; no scene can be loaded from here"});
         }
-        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file));
+        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label);
     }
 
     void CheckPrefab(const std::filesystem::path& file, const std::string& label) {
         std::string name = NameIn(root_, file, "prefabs", kPrefabSuffix);
         if (name.empty())
             return Add({label + ": prefab files belong in prefabs/; no scene can use one from here"});
-        Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name));
+        Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name), label);
     }
 
-    void Build(SceneFileBuild& build) {
+    void Build(SceneFileBuild& build, const std::string& label) {
         build.SetObjectsPerStep(1024);
         BuildToEnd(build);
         std::vector<std::string> errors = build.Errors();
         Add(errors);
+        if (options_.checkObjects) {
+            for (SceneObject* root : build.Roots()) {
+                for (const std::string& problem : options_.checkObjects(*root)) Add({label + ": " + problem});
+            }
+        }
         // Staged objects get no calls; destroying them at once keeps the scratch world small.
         for (SceneObject* root : build.Roots()) world_.Destroy(*root);
         world_.ClearScene();

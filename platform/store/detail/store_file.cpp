@@ -294,7 +294,7 @@ bool CheckIntegrity(sqlite3* db, Problem& problem) {
     SqliteStatement statement;
     const int rc = StepOne(db, "PRAGMA integrity_check", statement);
     if (rc != SQLITE_ROW) {
-        problem = SqliteProblem(db, rc, "checking its integrity");
+        problem = SqliteProblem(db, rc, "reading it");
         return false;
     }
     const std::string result = ColumnText(statement.get(), 0);

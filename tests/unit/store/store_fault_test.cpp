@@ -272,6 +272,39 @@ TEST(StoreSecondCopyTest, ASecondCopyShowsTheProgressAndSavesNothing) {
     EXPECT_EQ(after.GetInt("coins"), 130);
 }
 
+// ---- a full disk ----
+
+// A store on a full disk, where SQLite cannot make its -shm file: a disk error, said as such, and
+// the healthy file stays where it is.
+TEST(StoreDiskTest, AFullDiskWhileOpeningIsADiskErrorNotDamage) {
+    TempFolder temp;
+    const fs::path disk = temp.Path() / "disk";
+    fs::create_directory(disk);
+    if (!Shell("mount -t tmpfs -o size=128k tmpfs '" + disk.string() + "'")) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    }
+    WriteProgress(disk / "data");
+    Shell("dd if=/dev/zero of='" + (disk / "filler").string() + "' bs=4096");
+    const std::set<std::string> files = Listing(disk / "data");
+    Log log = QuietLog();
+    std::string reason;
+    bool persistent = true;
+    int coins = 0;
+    {
+        Store store(disk / "data", log);
+        persistent = store.IsPersistent();
+        reason = store.NotSavedReason();
+        coins = store.GetInt("coins");
+    }
+    const std::set<std::string> after = Listing(disk / "data");
+    Shell("umount '" + disk.string() + "'");
+    EXPECT_FALSE(persistent);
+    EXPECT_NE(reason.find("disk"), std::string::npos) << reason;
+    EXPECT_FALSE(LoggedAnywhere(log, "integrity")) << reason;
+    EXPECT_EQ(after, files);
+    EXPECT_EQ(coins, 65) << reason;
+}
+
 // ---- a damaged store ----
 
 TEST(StoreDamagedTest, EveryKeyStillReadableIsKeptAndTheDamagedCopyStays) {
