@@ -131,30 +131,36 @@ def worker(index, binary, levels, deadline, kill_chance, logs, figures, seed):
         level = rng.choice(levels)
         number = level[:-len("Game")]
         recorded = ROOT / "tests" / "scenarios" / f"level{number}_full_run.txt"
-        frames = rng.randint(600, 9500)
         if recorded.exists() and rng.random() < 0.5:
-            script = recorded
+            # The recorded play-through reaches the end, where the level's result is saved.
+            script, frames = recorded, 9500
         else:
+            frames = rng.randint(600, 9500)
             script = scripts / f"run{run}.txt"
             script.write_text(random_script(rng, frames))
         command = [str(binary), "--headless", "--scene", level, "--frames", str(frames), "--seed",
                    str(rng.randint(1, 1 << 30)), "--input", str(script), "--data-dir", str(data),
                    "--pref", f"dificulty=int:{rng.randint(1, 3)}"]
         started = time.time()
-        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, preexec_fn=lambda: os.nice(19))
+        errors_file = folder / "stderr.txt"
+        with open(errors_file, "wb") as errors_out:
+            process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=errors_out,
+                                       preexec_fn=lambda: os.nice(19))
+        # A whole run takes about a second per 2000 frames here; a kill lands anywhere in it.
+        kill_at = started + rng.uniform(0.1, max(0.5, frames / 1500)) if rng.random() < kill_chance else None
         killed = False
-        if rng.random() < kill_chance:
-            # Most of a run's saving is at its end and in the frames with pick-ups; aim anywhere.
-            try:
-                process.wait(timeout=rng.uniform(0.5, 30.0))
-            except subprocess.TimeoutExpired:
-                process.send_signal(signal.SIGKILL)
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid:
+                break
+            if kill_at and time.time() >= kill_at:
+                os.kill(process.pid, signal.SIGKILL)
+                _, status, usage = os.wait4(process.pid, 0)
                 killed = True
-        _, status, usage = os.wait4(process.pid, 0)
+                break
+            time.sleep(0.01)
         process.returncode = os.waitstatus_to_exitcode(status)
-        errors = process.stderr.read().decode(errors="replace")
-        process.stderr.close()
+        errors = errors_file.read_text(errors="replace")
         problem, values = store_state(data)
         with figures.lock:
             figures.runs += 1
