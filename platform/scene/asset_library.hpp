@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/asset.hpp"
+#include "platform/system/data_root_check.hpp"
 
 namespace ember {
 
@@ -15,11 +16,6 @@ namespace ember {
 /// "." and inner ".." folded away), or the reason it is refused ("\"../x.wav\" leaves the data folder").
 std::string NormalizeDataPath(std::string_view path, std::string& normalized);
 
-/// Checks where a data file really is: "" when `file` (after every symbolic link is followed) lies
-/// inside the real data root, or does not exist; otherwise the reason it is refused, naming the
-/// link's target ("is a symbolic link to \"/etc/passwd\", outside the data folder"). The text of a
-/// path is checked by NormalizeDataPath; this catches a link that leaves the folder.
-std::string OutsideDataRoot(const std::filesystem::path& dataRoot, const std::filesystem::path& file);
 
 /// Loads the game's assets (sprites, sounds, animator controllers...) by kind and by a path
 /// relative to the data root, through loaders each module registers for its kinds. Loaded assets
