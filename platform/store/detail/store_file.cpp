@@ -205,6 +205,22 @@ SqliteDb OpenDb(const fs::path& path, int flags, const char* vfs, Problem& probl
     return OpenDb(std::string(reinterpret_cast<const char*>(name.c_str()), name.size()), flags, vfs, problem);
 }
 
+// Binds key, type and value as ?1, ?2, ?3; the strings must outlive the step, so SQLite need not
+// copy them.
+void BindRow(sqlite3_stmt* statement, std::string_view key, const StoreValue& value) {
+    const std::string_view type = StoreTypeName(TypeOf(value));
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(statement, 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, 3, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+}
+
 bool InsertRows(sqlite3* db, const std::vector<StoreEntry>& rows) {
     if (rows.empty()) return true;
     sqlite3_stmt* raw = nullptr;
@@ -216,17 +232,7 @@ bool InsertRows(sqlite3* db, const std::vector<StoreEntry>& rows) {
     SqliteStatement insert(raw);
     if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     for (const StoreEntry& row : rows) {
-        const std::string_view type = StoreTypeName(row.Type());
-        sqlite3_bind_text64(raw, 1, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        sqlite3_bind_text64(raw, 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (const int* number = std::get_if<int>(&row.value)) {
-            sqlite3_bind_int(raw, 3, *number);
-        } else if (const float* real = std::get_if<float>(&row.value)) {
-            sqlite3_bind_double(raw, 3, *real);
-        } else {
-            const std::string& text = std::get<std::string>(row.value);
-            sqlite3_bind_text64(raw, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-        }
+        BindRow(raw, row.key, row.value);
         const int rc = sqlite3_step(raw);
         sqlite3_reset(raw);
         if (rc != SQLITE_DONE) {
@@ -486,7 +492,7 @@ std::vector<StoreEntry> Salvage(const fs::path& path) {
 // Reads a store that this process may not write: the progress is shown, nothing is saved. Tries
 // SQLite's ordinary read-only open first (it sees a WAL left by a crash), then the file as it
 // stands (a folder where no -shm can be made).
-OpenedStoreFile ReadOnly(const fs::path& path, Log& log, const std::string& why) {
+OpenedStoreFile OpenReadOnly(const fs::path& path, Log& log, const std::string& why) {
     OpenedStoreFile opened;
     opened.notSaved = why;
     opened.readOnly = true;
@@ -552,12 +558,12 @@ OpenedStoreFile StoreFile::Open(const fs::path& folder, Log& log, int crashAfter
     const fs::path path = folder / Store::kFileName;
     auto lock = std::make_unique<FolderLock>(folder);
     if (lock->GetState() == FolderLock::State::Taken) {
-        return ReadOnly(path, log, "another copy of the game is running with the data folder " + folder.string());
+        return OpenReadOnly(path, log, "another copy of the game is running with the data folder " + folder.string());
     }
     if (lock->GetState() == FolderLock::State::Unusable) {
-        return ReadOnly(path, log, "cannot write the data folder " + folder.string() + ": " + lock->Reason());
+        return OpenReadOnly(path, log, "cannot write the data folder " + folder.string() + ": " + lock->Reason());
     }
-    if (const std::string why = WhyNotWritable(path); !why.empty()) return ReadOnly(path, log, why);
+    if (const std::string why = WhyNotWritable(path); !why.empty()) return OpenReadOnly(path, log, why);
 
     Problem problem;
     std::vector<StoreEntry> salvaged;
@@ -585,11 +591,11 @@ OpenedStoreFile StoreFile::Open(const fs::path& folder, Log& log, int crashAfter
         }
         // A fresh file that fails too will not be helped by another one.
         if (attempt > 0) break;
-        if (!problem.Damaged()) return ReadOnly(path, log, path.string() + " " + problem.reason);
+        if (!problem.Damaged()) return OpenReadOnly(path, log, path.string() + " " + problem.reason);
         salvaged = Salvage(path);
         aside = AsideName(path, "corrupt");
         if (const std::string error = MoveWithCompanions(path, aside, true); !error.empty()) {
-            return ReadOnly(path, log,
+            return OpenReadOnly(path, log,
                             path.string() + " " + problem.reason + " and cannot be moved aside to " + aside.string() +
                                 " (" + error + ")");
         }
@@ -629,18 +635,7 @@ bool StoreFile::Begin(std::string& error) {
 
 bool StoreFile::Put(std::string_view key, const StoreValue& value, std::string& error) {
     sqlite3_stmt* statement = upsert_.get();
-    const std::string_view type = StoreTypeName(TypeOf(value));
-    // The strings outlive the step, so SQLite need not copy them.
-    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_text64(statement, 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(statement, 3, *number);
-    } else if (const float* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(statement, 3, *real);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
+    BindRow(statement, key, value);
     const bool ok = Run(statement, error);
     sqlite3_clear_bindings(statement);
     return ok;
