@@ -394,7 +394,10 @@ void InputScriptParser::ParseLine(std::string_view line, int lineNumber) {
     if (!known->parse(args, entry)) return Report(lineNumber, args.Problem());
     bool clamped = false;
     if (auto* action = std::get_if<ActionEvent>(&entry.event); action && action->kind == ActionEvent::Kind::Axis) {
-        clamped = ClampAxis(action->value.x) | ClampAxis(action->value.y);
+        // Both axes are clamped, so no short-circuit.
+        const bool x = ClampAxis(action->value.x);
+        const bool y = ClampAxis(action->value.y);
+        clamped = x || y;
     } else if (auto* axis = std::get_if<GamepadAxisEvent>(&entry.event)) {
         clamped = ClampAxis(axis->value);
     }
