@@ -17,6 +17,7 @@
 #include "fuzz/fuzz_data_root.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
+#include "platform/system/quoted_text.hpp"
 #include "save/store_ranges.hpp"
 
 namespace {
@@ -120,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             prefs.push_back(std::move(*pref));
         } else {
             Expect(!error.empty(), "a --pref refused without a message");
-            Expect(error.size() < 400, "a --pref message quotes too much: " + std::to_string(error.size()));
+            // At most two short quotes (the type and the whole argument) and the words around them.
+            Expect(error.size() < 2 * ember::kQuotedPrefixBytes + 200,
+                   "a --pref message quotes too much: " + std::to_string(error.size()));
         }
     }
     {
