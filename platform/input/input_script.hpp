@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/json_reader.hpp"
 #include "platform/input/input_events.hpp"
 
 namespace ember {
@@ -42,8 +43,8 @@ public:
     /// What was read but changed: axis values outside -1..1 are clamped, told in one line.
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
-    /// The largest script read (the same cap as the biggest data files).
-    static constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+    /// The largest script read: the one cap of every data file.
+    static constexpr std::uintmax_t kMaxScriptBytes = kMaxDataFileBytes;
 
 private:
     friend class InputScriptParser;
