@@ -27,7 +27,9 @@
 #include "platform/input/sdl_input_source.hpp"
 #include "platform/render/detail/display_window.hpp"
 #include "platform/system/log.hpp"
+#include "platform/system/output_file.hpp"
 #include "platform/system/user_data_folder.hpp"
+#include "save/store_ranges.hpp"
 
 #ifndef EMBERLINE_VERSION
 #define EMBERLINE_VERSION "0.0.0"
@@ -41,52 +43,80 @@ namespace fs = std::filesystem;
 
 /// The files a run writes besides the store, opened before the first frame so a path that cannot
 /// be written is a command-line error, not a surprise at the end.
+// Each is written under "<name>.partial" and renamed into place when the run ends, so a full
+// disk or a crash leaves no short file under the real name.
 struct RunOutputs {
-    fs::path reportFile;
-    std::ofstream report;
+    OutputFile report;
     InputRecorder recorder;
     TraceWriter trace;
 
     bool Open(const CommandLine& options, std::string& error);
-    /// Writes the report and closes everything; false with `error` set when a write failed.
-    bool Finish(GameRuntime& runtime, int framesRun, std::string& error);
+    /// Writes the report and closes everything; false with `error` set when a write failed, and
+    /// `diskError` true when that was a full or failing disk.
+    bool Finish(GameRuntime& runtime, int framesRun, std::string& error, bool& diskError);
 };
 
-bool RunOutputs::Open(const CommandLine& options, std::string& error) {
-    if (!options.report.empty()) {
-        reportFile = options.report;
-        report.open(reportFile, std::ios::binary | std::ios::trunc);
-        if (!report) {
-            error = reportFile.string() + ": the report cannot be written";
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+// An output pointed at the script being read would overwrite the very input of the run.
+bool RefuseOverwritingInput(const CommandLine& options, std::string& error) {
+    if (options.input.empty()) return true;
+    const std::pair<const char*, const fs::path*> outputs[] = {{"--record", &options.record},
+                                                               {"--report", &options.report},
+                                                               {"--trace", &options.trace},
+                                                               {"--screenshot", &options.screenshot}};
+    for (const auto& [option, path] : outputs) {
+        if (!path->empty() && SameFile(*path, options.input)) {
+            error = std::string(option) + " " + path->string() + " is the input script given to --input (" +
+                    options.input.string() + "); writing it would destroy the script: choose another file";
             return false;
         }
     }
-    if (!options.record.empty() && !recorder.Open(options.record, error)) return false;
-    // The picture is written after the run; a path that cannot be written is known now.
-    if (!options.screenshot.empty() && !std::ofstream(options.screenshot, std::ios::binary | std::ios::trunc)) {
-        error = options.screenshot.string() + ": the screenshot cannot be written";
+    return true;
+}
+
+bool RunOutputs::Open(const CommandLine& options, std::string& error) {
+    if (!RefuseOverwritingInput(options, error)) return false;
+    if (!options.report.empty() && !report.Open(options.report, error)) {
+        error = options.report.string() + ": the report cannot be written (" + error + ")";
         return false;
+    }
+    if (!options.record.empty() && !recorder.Open(options.record, error)) return false;
+    // The picture is written after the run; a path that cannot be written is known now, and the
+    // probe leaves nothing behind.
+    if (!options.screenshot.empty()) {
+        OutputFile probe;
+        if (!probe.Open(options.screenshot, error)) {
+            error = options.screenshot.string() + ": the screenshot cannot be written (" + error + ")";
+            return false;
+        }
     }
     return options.trace.empty() || trace.Open(options.trace, options.traceObjects, error);
 }
 
-bool RunOutputs::Finish(GameRuntime& runtime, int framesRun, std::string& error) {
+bool RunOutputs::Finish(GameRuntime& runtime, int framesRun, std::string& error, bool& diskError) {
+    diskError = false;
     // The closing line marks the recording whole; one cut short by a crash is not replayed.
     recorder.WriteComments(FormatRunEnd(framesRun));
-    bool written = recorder.Close(error);
-    std::string traceError;
-    if (!trace.Close(traceError)) {
-        error = traceError;
+    bool written = true;
+    const auto note = [&](bool ok, const std::string& why, bool disk) {
+        if (ok) return;
+        if (written || disk) error = why;  // a disk error is the one worth telling
+        diskError = diskError || disk;
         written = false;
-    }
-    if (report.is_open()) {
-        report << MakeReport(
-            {runtime.GetWorld(), runtime.Scenes(), runtime.GetStore(), runtime.Sources(), framesRun});
-        report.close();
-        if (!report) {
-            error = reportFile.string() + ": writing the report failed";
-            written = false;
-        }
+    };
+    std::string why;
+    bool disk = false;
+    note(recorder.Close(why, disk), why, disk);
+    note(trace.Close(why, disk), why, disk);
+    if (report.IsOpen()) {
+        report.Write(MakeReport(
+            {runtime.GetWorld(), runtime.Scenes(), runtime.GetStore(), runtime.Sources(), framesRun}));
+        const bool ok = report.Commit(why, disk);
+        note(ok, report.Target().string() + ": writing the report failed (" + why + ")", disk);
     }
     return written;
 }
@@ -251,6 +281,7 @@ void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
             },
             pref.value);
     }
+    keys::ClampStoredValues(store, runtime.GetWorld().GetLog());
     store.Commit();
 }
 
@@ -308,6 +339,7 @@ int Application::Play(const CommandLine& given) {
         const char* option = replay ? "--replay" : "--input";
         for (const std::string& problem : problems) err_ << "emberline: " << option << ": " << problem << "\n";
         if (!parsed) return kExitBadCommandLine;
+        for (const std::string& warning : parsed->Warnings()) err_ << "emberline: " << option << ": warning: " << warning << "\n";
         script.emplace(std::move(*parsed));
     }
     RunOutputs outputs;
@@ -360,13 +392,15 @@ int Application::Play(const CommandLine& given) {
         }
         if (!options.screenshot.empty() &&
             !SaveScreenshot(runtime, options.screenshot, options.width, options.height, error)) {
-            status = Fail(kExitBadCommandLine, error);
+            status = Fail(kExitWriteError, error);
         }
     } else {
         status = Fail(kExitDataError, "scene \"" + *scene + "\" did not start (see the errors above)");
     }
     // The report is written for a failed start too: its log says why.
-    if (!outputs.Finish(runtime, framesRun, error)) return Fail(kExitBadCommandLine, error);
+    if (bool diskError = false; !outputs.Finish(runtime, framesRun, error, diskError)) {
+        return Fail(kExitWriteError, error);
+    }
     return status;
 }
 

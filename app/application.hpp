@@ -17,6 +17,9 @@ class SceneList;
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitDataError = 1;
 inline constexpr int kExitBadCommandLine = 2;
+/// An output file (report, trace, recording, screenshot) could not be written whole, mostly a full
+/// or failing disk. Nothing partial is left under its name.
+inline constexpr int kExitWriteError = 3;
 
 /// The program behind main(): reads the command line, chooses the front and runs the game.
 class Application final {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/system/quoted_text.hpp"
+
 namespace ember {
 
 namespace {
@@ -34,7 +36,8 @@ constexpr std::string_view kUsage = R"(emberline [options]
   --size WxH                size of that picture (default 1280x720)
   --check-data              check every data file, print every problem, exit 1 if any
   --version, --help
-Exit status: 0 done, 1 data errors, 2 bad command line.
+Exit status: 0 done, 1 data errors, 2 bad command line. 3: an output file (report, trace,
+recording, screenshot) could not be written whole, mostly a full or failing disk.
 
 Input script (--input): one command per line, FRAME COMMAND ARGS; # starts a comment.
   0   axis move 1 0             the 2D action "move" holds (1, 0) from now on
@@ -49,7 +52,7 @@ Input script (--input): one command per line, FRAME COMMAND ARGS; # starts a com
 )";
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return QuotedPrefix(text);
 }
 
 template <class T>

@@ -4,8 +4,10 @@
 
 #include "app/game_file_kinds.hpp"
 #include "app/game_scenes.hpp"
+#include "platform/core/scene_object.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/layer_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/scene/asset_library.hpp"
@@ -19,6 +21,16 @@ namespace ember {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the physics would leave out of a run: told here so the level designer hears of it before a
+// player falls through the floor.
+std::vector<std::string> CheckColliders(const SceneObject& root) {
+    std::vector<std::string> problems;
+    for (const Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        if (std::string problem = collider->SizeProblem(); !problem.empty()) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
 
 void CheckSceneList(const fs::path& dataRoot, AssetLibrary& assets, DataCheckResult& result) {
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
@@ -60,8 +72,8 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     PhysicsWorld physics(world);
     ApplyLayerSettings(dataRoot / "physics" / "layers.json", physics);
     DataCheckers checkers = kinds.Checkers({dataRoot, &assets, &TypeRegistry::Builtin(), LayerLookupOf(physics)});
-    result.problems =
-        CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets, {&checkers, LayerLookupOf(physics)});
+    result.problems = CheckDataFolder(dataRoot, TypeRegistry::Builtin(), assets,
+                                      {&checkers, LayerLookupOf(physics), CheckColliders});
     for (fs::recursive_directory_iterator it(dataRoot, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file(error)) ++result.filesChecked;
     }

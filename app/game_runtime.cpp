@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
+#include "save/store_ranges.hpp"
 
 namespace ember {
 
@@ -29,6 +30,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       sceneSources_(settings.dataRoot, assets_, LayerLookupOf(physics_)),
       scenes_(world_, std::move(scenes)),
       storeCommit_(store_) {
+    // A tampered or out-of-date store must not put the game outside its ranges.
+    keys::ClampStoredValues(store_, log);
     if (settings.platform) platform_.Override(*settings.platform);
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);

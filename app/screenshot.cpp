@@ -7,7 +7,7 @@
 namespace ember {
 
 bool SaveScreenshot(GameRuntime& runtime, const std::filesystem::path& file, int width, int height,
-                    std::string& error) {
+                    std::string& error, bool* diskError) {
     detail::OffscreenPicture picture(width, height);
     if (!picture.Ok()) {
         error = "--screenshot: " + picture.Error();
@@ -22,7 +22,7 @@ bool SaveScreenshot(GameRuntime& runtime, const std::filesystem::path& file, int
         detail::SdlRenderBackend backend(picture.Renderer(), runtime.Settings().dataRoot, runtime.GetWorld().GetLog());
         DrawPass pass(backend);
         pass.Draw(runtime.GetWorld());
-        saved = picture.SavePng(file, error);
+        saved = picture.SavePng(file, error, diskError);
     }
     if (size != screen) ui.SetScreenSize(screen);
     return saved;

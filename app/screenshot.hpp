@@ -11,6 +11,6 @@ class GameRuntime;
 /// laid out for the picture's size while it is drawn. False with `error` set when the picture
 /// cannot be made or written.
 bool SaveScreenshot(GameRuntime& runtime, const std::filesystem::path& file, int width, int height,
-                    std::string& error);
+                    std::string& error, bool* diskError = nullptr);
 
 }  // namespace ember

@@ -8,16 +8,15 @@ namespace ember {
 
 bool TraceWriter::Open(const std::filesystem::path& file, std::vector<std::string> paths,
                        std::string& error) {
-    file_ = file;
     paths_ = std::move(paths);
     warned_.assign(paths_.size(), 0);
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    if (!out_) error = file.string() + ": the trace cannot be written";
-    return static_cast<bool>(out_);
+    if (out_.Open(file, error)) return true;
+    error = file.string() + ": the trace cannot be written (" + error + ")";
+    return false;
 }
 
 void TraceWriter::WriteFrame(const World& world, const ReportSources& sources) {
-    if (!out_.is_open()) return;
+    if (!out_.IsOpen()) return;
     Json objects = Json::array();
     if (paths_.empty()) {
         world.ForEachObject([&](SceneObject& object) {
@@ -37,16 +36,15 @@ void TraceWriter::WriteFrame(const World& world, const ReportSources& sources) {
     Json line = {{"frame", world.Clock().FrameCount()},
                  {"time", DoubleJson(world.Clock().GameTime())},
                  {"objects", std::move(objects)}};
-    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out_.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
 }
 
-bool TraceWriter::Close(std::string& error) {
-    if (!out_.is_open()) return true;
-    out_.flush();
-    bool written = static_cast<bool>(out_);
-    out_.close();
-    if (!written) error = file_.string() + ": writing the trace failed";
-    return written;
+bool TraceWriter::Close(std::string& error, bool& diskError) {
+    diskError = false;
+    if (!out_.IsOpen()) return true;
+    if (out_.Commit(error, diskError)) return true;
+    error = out_.Target().string() + ": writing the trace failed (" + error + ")";
+    return false;
 }
 
 }  // namespace ember

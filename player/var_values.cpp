@@ -6,6 +6,7 @@
 #include "platform/core/world.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
+#include "save/store_ranges.hpp"
 
 namespace ember {
 
@@ -49,6 +50,10 @@ constexpr std::array<ItemBonus, 4> kBonuses{{
     {.playerSpeed = 5, .fireballSpeed = 5, .playerJump = 3},
     {.coinReward = 1.0f},
 }};
+
+static_assert(kSkins.size() == keys::kSkinCount && kWeapons.size() == keys::kWeaponCount &&
+                  kBonuses.size() == keys::kBonusCount,
+              "the stored item ranges in save/store_ranges.hpp count these tables");
 
 template <std::size_t N>
 const ItemBonus* Lookup(const std::array<ItemBonus, N>& table, int index) {

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "save/store_ranges.hpp"
+
 // The arithmetic of a level's result: the chest percentage, its star rating, and how the
 // percentage is written. One home, so the dialog, the stored text and the rating agree.
 
@@ -11,8 +13,8 @@ namespace ember::rating {
 /// whatever a scene really holds.
 inline constexpr int kLevelChests = 11;
 /// Levels summed on the level map, numbered 1 to kLevels in the stored keys.
-inline constexpr int kLevels = 13;
-inline constexpr int kMaxStars = 3;
+inline constexpr int kLevels = keys::kLevelCount;
+inline constexpr int kMaxStars = keys::kMaxStars;
 
 /// One row of the rating: from this percentage up (to the next row), these stars.
 struct Rating {

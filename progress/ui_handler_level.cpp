@@ -14,12 +14,14 @@
 #include "progress/count_labels.hpp"
 #include "progress/level_rating.hpp"
 #include "save/store_keys.hpp"
+#include "save/store_ranges.hpp"
 
 namespace ember {
 namespace {
 
+// Saturates: a balance near the top of an int must not wrap to a negative one.
 void AddTo(Store& store, std::string_view key, int amount) {
-    store.SetInt(key, store.GetInt(key, 0) + amount);
+    keys::AddToCounter(store, key, amount);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system/data_root_check.hpp"
+
 namespace ember {
 namespace {
 
@@ -26,6 +28,8 @@ AssetRef<AudioClip> AudioClipCache::Get(std::string_view relativePath, std::stri
     AssetRef<AudioClip> clip;
     if (!StaysInside(relative)) {
         error = "\"" + std::string(relativePath) + "\": a sound's path must stay inside the data folder";
+    } else if (std::string outside = OutsideDataRoot(dataRoot_, dataRoot_ / relative); !outside.empty()) {
+        error = "\"" + key + "\" " + outside;
     } else if (auto loaded = LoadAudioClip(dataRoot_ / relative, error)) {
         auto named = std::make_shared<AudioClip>(*loaded);
         named->SetPath(key);  // the data-relative path, as scenes and the report name it

@@ -5,36 +5,33 @@
 namespace ember {
 
 bool InputRecorder::Open(const std::filesystem::path& file, std::string& error) {
-    file_ = file;
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-        error = file.string() + ": the input recording cannot be written";
+    if (!out_.Open(file, error)) {
+        error = file.string() + ": the input recording cannot be written (" + error + ")";
         return false;
     }
-    out_ << "# emberline input recording; replay it with --input\n";
-    out_.flush();
+    out_.Write("# emberline input recording; replay it with --input\n");
+    out_.Flush();
     return true;
 }
 
 void InputRecorder::Record(int frame, const InputFrame& input) {
-    if (!out_.is_open() || input.Empty()) return;
-    out_ << FormatInputFrame(frame, input);
-    out_.flush();
+    if (!out_.IsOpen() || input.Empty()) return;
+    out_.Write(FormatInputFrame(frame, input));
+    out_.Flush();
 }
 
 void InputRecorder::WriteComments(std::string_view lines) {
-    if (!out_.is_open()) return;
-    out_ << lines;
-    out_.flush();
+    if (!out_.IsOpen()) return;
+    out_.Write(lines);
+    out_.Flush();
 }
 
-bool InputRecorder::Close(std::string& error) {
-    if (!out_.is_open()) return true;
-    out_.flush();
-    bool written = static_cast<bool>(out_);
-    out_.close();
-    if (!written) error = file_.string() + ": writing the input recording failed";
-    return written;
+bool InputRecorder::Close(std::string& error, bool& diskError) {
+    diskError = false;
+    if (!out_.IsOpen()) return true;
+    if (out_.Commit(error, diskError)) return true;
+    error = out_.Target().string() + ": writing the input recording failed (" + error + ")";
+    return false;
 }
 
 }  // namespace ember

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/system/quoted_text.hpp"
+
 namespace ember {
 
 namespace {
@@ -90,7 +92,15 @@ std::optional<float> ParseNumber(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return QuotedPrefix(text);
+}
+
+// Devices give axes within -1..1; a value beyond would drive the player faster than any stick.
+bool ClampAxis(float& value) {
+    const float clamped = std::clamp(value, -1.f, 1.f);
+    const bool changed = clamped != value;
+    value = clamped;
+    return changed;
 }
 
 /// The arguments of one command and what went wrong with them.
@@ -341,11 +351,15 @@ public:
     void ParseLine(std::string_view line, int lineNumber);
     bool Failed() const { return failed_; }
     InputScript Finish();
+    /// Counts the problems not told one by one.
+    void FinishProblems();
 
 private:
     void Report(int lineNumber, const std::string& problem) {
-        errors_.push_back(std::string(fileName_) + ":" + std::to_string(lineNumber) + ": " + problem);
         failed_ = true;
+        // A script of a million bad lines is told in a screenful.
+        if (reported_++ >= kMostProblemsTold) return;
+        errors_.push_back(std::string(fileName_) + ":" + std::to_string(lineNumber) + ": " + problem);
     }
     void Apply(const ScriptEntry& entry, InputScript& script);
 
@@ -353,6 +367,11 @@ private:
     std::vector<std::string>& errors_;
     std::vector<ScriptEntry> entries_;
     bool failed_ = false;
+    int reported_ = 0;
+    int clampedAxes_ = 0;
+    int firstClampedLine_ = 0;
+
+    static constexpr int kMostProblemsTold = 50;
 };
 
 void InputScriptParser::ParseLine(std::string_view line, int lineNumber) {
@@ -362,7 +381,7 @@ void InputScriptParser::ParseLine(std::string_view line, int lineNumber) {
     if (tokens.empty()) return;
     std::optional<int> frame = ParseFrame(tokens[0], problem);
     if (!frame) return Report(lineNumber, problem);
-    if (tokens.size() < 2) return Report(lineNumber, "frame " + tokens[0].text + " has no command");
+    if (tokens.size() < 2) return Report(lineNumber, "frame " + ShortPrefix(tokens[0].text) + " has no command");
     const CommandSpec* known = FindCommand(tokens[1].text);
     if (!known) {
         return Report(lineNumber,
@@ -373,6 +392,16 @@ void InputScriptParser::ParseLine(std::string_view line, int lineNumber) {
     ScriptEntry entry;
     entry.frame = *frame;
     if (!known->parse(args, entry)) return Report(lineNumber, args.Problem());
+    bool clamped = false;
+    if (auto* action = std::get_if<ActionEvent>(&entry.event); action && action->kind == ActionEvent::Kind::Axis) {
+        // Both axes are clamped, so no short-circuit.
+        const bool x = ClampAxis(action->value.x);
+        const bool y = ClampAxis(action->value.y);
+        clamped = x || y;
+    } else if (auto* axis = std::get_if<GamepadAxisEvent>(&entry.event)) {
+        clamped = ClampAxis(axis->value);
+    }
+    if (clamped && clampedAxes_++ == 0) firstClampedLine_ = lineNumber;
     entries_.push_back(std::move(entry));
 }
 
@@ -412,7 +441,19 @@ InputScript InputScriptParser::Finish() {
                      [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });
     InputScript script;
     for (const ScriptEntry& entry : entries_) Apply(entry, script);
+    if (clampedAxes_ > 0) {
+        script.warnings_.push_back(std::string(fileName_) + ":" + std::to_string(firstClampedLine_) + ": " +
+                                   std::to_string(clampedAxes_) +
+                                   " axis value(s) outside -1..1 were clamped to it (no device gives more)");
+    }
     return script;
+}
+
+void InputScriptParser::FinishProblems() {
+    if (reported_ > kMostProblemsTold) {
+        errors_.push_back(std::string(fileName_) + ": and " + std::to_string(reported_ - kMostProblemsTold) +
+                          " more problems");
+    }
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName,
@@ -425,7 +466,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    if (parser.Failed()) return std::nullopt;
+    if (parser.Failed()) {
+        parser.FinishProblems();
+        return std::nullopt;
+    }
     return parser.Finish();
 }
 
@@ -434,6 +478,12 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(file.string() + ": the input script cannot be read");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxScriptBytes) {
+        errors.push_back(file.string() + ": the input script is " + std::to_string(size) + " bytes; at most " +
+                         std::to_string(kMaxScriptBytes) + " are read");
         return std::nullopt;
     }
     std::ostringstream text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/json_reader.hpp"
 #include "platform/input/input_events.hpp"
 
 namespace ember {
@@ -38,10 +40,16 @@ public:
     const InputFrame* At(int frame) const;
     /// Every frame with input, by frame number. A tap's release is on the frame after its press.
     const std::map<int, InputFrame>& Frames() const { return frames_; }
+    /// What was read but changed: axis values outside -1..1 are clamped, told in one line.
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+
+    /// The largest script read: the one cap of every data file.
+    static constexpr std::uintmax_t kMaxScriptBytes = kMaxDataFileBytes;
 
 private:
     friend class InputScriptParser;
     std::map<int, InputFrame> frames_;
+    std::vector<std::string> warnings_;
 };
 
 /// The script lines that give `input` again on `frame`, one command per line, each ending in '\n';

@@ -5,6 +5,7 @@
 #include "platform/input/pointer_handler.hpp"
 #include "platform/system/assertion.hpp"
 #include "platform/system/log.hpp"
+#include "platform/system/quoted_text.hpp"
 
 namespace ember {
 namespace {
@@ -28,7 +29,7 @@ std::string_view EventUse(ActionEvent::Kind kind) {
 }
 
 std::string WidgetText(const WidgetEvent& event) {
-    return (event.kind == WidgetEvent::Kind::Click ? "click " : "drag ") + event.path;
+    return (event.kind == WidgetEvent::Kind::Click ? "click " : "drag ") + ShortPrefix(event.path);
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ void InputSystem::ApplyKeys(const std::vector<KeyEvent>& events) {
     for (const KeyEvent& event : events) {
         std::optional<Key> key = FindKey(event.key);
         if (!key) {
-            WarnOnce("key " + event.key, "input: unknown key \"" + event.key + "\" ignored");
+            WarnOnce("key " + event.key, "input: unknown key " + QuotedPrefix(event.key) + " ignored");
             continue;
         }
         if (keyboard_.Apply(*key, event.kind == KeyEvent::Kind::Down)) RefreshAll();
@@ -139,7 +140,7 @@ void InputSystem::ApplyGamepads(const InputFrame& frame) {
         std::optional<GamepadButton> button = FindGamepadButton(event.button);
         if (!button) {
             WarnOnce("button " + event.button,
-                     "input: unknown gamepad button \"" + event.button + "\" ignored");
+                     "input: unknown gamepad button " + QuotedPrefix(event.button) + " ignored");
             continue;
         }
         gamepads_.SetButton(event.gamepad, *button, event.kind == GamepadButtonEvent::Kind::Down);
@@ -149,7 +150,7 @@ void InputSystem::ApplyGamepads(const InputFrame& frame) {
     for (const GamepadAxisEvent& event : frame.gamepadAxes) {
         std::optional<GamepadAxis> axis = FindGamepadAxis(event.axis);
         if (!axis) {
-            WarnOnce("axis " + event.axis, "input: unknown gamepad axis \"" + event.axis + "\" ignored");
+            WarnOnce("axis " + event.axis, "input: unknown gamepad axis " + QuotedPrefix(event.axis) + " ignored");
             continue;
         }
         gamepads_.SetAxis(event.gamepad, *axis, event.value);
@@ -220,11 +221,11 @@ void InputSystem::FirePerformed() {
 InputAction* InputSystem::FindOfKind(std::string_view name, ActionKind kind, std::string_view use) {
     InputAction* action = FindAction(name);
     if (action && action->Kind() == kind) return action;
-    std::string shown(name);
+    const std::string shown(name);
     if (!action) {
-        WarnOnce("action " + shown, "input: no action \"" + shown + "\" for " + std::string(use));
+        WarnOnce("action " + shown, "input: no action " + QuotedPrefix(shown) + " for " + std::string(use));
     } else {
-        WarnOnce("kind " + shown, "input: action \"" + shown + "\" is a " +
+        WarnOnce("kind " + shown, "input: action " + QuotedPrefix(shown) + " is a " +
                                       std::string(KindName(action->Kind())) + "; " + std::string(use) +
                                       " needs a " + std::string(KindName(kind)));
     }

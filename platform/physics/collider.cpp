@@ -11,6 +11,21 @@
 
 namespace ember {
 
+std::string Collider::SizeProblem() const {
+    const Vector2 size = ShapeSize();
+    const Vector3 scale = GetObject().GetTransform().LossyScale();
+    const std::string where = "object \"" + GetObject().Path() + "\": " + SizeFieldName() + " " + detail::FormatVector(size);
+    if (!detail::IsFinite(size) || size.x <= 0 || size.y <= 0) {
+        return where + " is not a finite size above 0; the run leaves the collider out of the simulation";
+    }
+    const Vector2 full = glm::abs(size * Vector2(scale.x, scale.y));
+    if (!detail::IsFinite(full) || full.x == 0 || full.y == 0) {
+        return where + " times the object's scale " + detail::FormatVector({scale.x, scale.y}) +
+               " has no finite area; the run leaves the collider out of the simulation";
+    }
+    return {};
+}
+
 void Collider::Describe(TypeBuilder<Collider>& t) {
     t.Field("offset", &Collider::offset)
         .Field("isTrigger", &Collider::isTrigger)

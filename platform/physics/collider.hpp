@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/physics/bounds_2d.hpp"
@@ -36,6 +38,10 @@ public:
     virtual Vector2 ShapeSize() const = 0;
     /// The registered field that holds ShapeSize(), for error messages ("BoxCollider2D.size").
     virtual const char* SizeFieldName() const = 0;
+    /// Why the physics would leave this shape out of the simulation for its size (not finite,
+    /// not above 0, or no area at the object's scale), as the run reports it; "" when it is fine.
+    /// What `--check-data` tells ahead of a run.
+    std::string SizeProblem() const;
 
     static void Describe(TypeBuilder<Collider>& t);
     void OnEnable() override;

@@ -104,6 +104,7 @@ AssetLibrary::Entry AssetLibrary::LoadUncached(std::string_view kind, const Part
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {nullptr, what + "no such file"};
     if (!std::filesystem::is_regular_file(file, ec)) return {nullptr, what + "not a file"};
+    if (std::string outside = OutsideDataRoot(dataRoot_, file); !outside.empty()) return {nullptr, what + outside};
     std::string error;
     std::shared_ptr<Asset> asset;
     try {

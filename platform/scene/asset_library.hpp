@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/asset.hpp"
+#include "platform/system/data_root_check.hpp"
 
 namespace ember {
 
@@ -14,6 +15,7 @@ namespace ember {
 /// ".." that climbs out of the root. Returns "" and sets `normalized` ("audio/sfx/jump.wav", with
 /// "." and inner ".." folded away), or the reason it is refused ("\"../x.wav\" leaves the data folder").
 std::string NormalizeDataPath(std::string_view path, std::string& normalized);
+
 
 /// Loads the game's assets (sprites, sounds, animator controllers...) by kind and by a path
 /// relative to the data root, through loaders each module registers for its kinds. Loaded assets

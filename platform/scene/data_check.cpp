@@ -109,6 +109,7 @@ private:
     void CheckFile(const std::filesystem::path& file) {
         std::string name = file.filename().string();
         std::string label = DataFileLabel(root_, file);
+        if (std::string outside = OutsideDataRoot(root_, file); !outside.empty()) return Add({label + ": " + outside});
         if (name.ends_with(kSceneSuffix)) return CheckScene(file, label);
         if (name.ends_with(kPrefabSuffix)) return CheckPrefab(file, label);
         std::string relative = file.lexically_relative(root_).generic_string();
@@ -130,27 +131,32 @@ private:
         if (NameIn(root_, file, "scenes", kSceneSuffix).empty()) {
             return Add({label + ": scene files belong in scenes/; no scene can be loaded from here"});
         }
-        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label);
+        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label, true);
     }
 
     void CheckPrefab(const std::filesystem::path& file, const std::string& label) {
         std::string name = NameIn(root_, file, "prefabs", kPrefabSuffix);
         if (name.empty())
             return Add({label + ": prefab files belong in prefabs/; no scene can use one from here"});
-        Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name));
+        Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name), label, false);
     }
 
-    // `requiredIn`: the label of a scene, whose objects must have their required fields; a prefab
-    // on its own leaves them to the levels that place it.
-    void Build(SceneFileBuild& build, const std::string& requiredIn = "") {
+    // `label` names the file in messages. `requireFields`: a scene's objects must have their
+    // required fields; a prefab on its own leaves them to the levels that place it.
+    void Build(SceneFileBuild& build, const std::string& label, bool requireFields) {
         build.SetObjectsPerStep(1024);
         BuildToEnd(build);
         std::vector<std::string> errors = build.Errors();
         Add(errors);
-        if (!requiredIn.empty() && context_.registry) {
+        if (requireFields && context_.registry) {
             std::vector<DataProblem> empty;
-            for (const SceneObject* root : build.Roots()) CheckRequiredFields(*root, *context_.registry, requiredIn, empty);
+            for (const SceneObject* root : build.Roots()) CheckRequiredFields(*root, *context_.registry, label, empty);
             Add(ProblemLines(empty));
+        }
+        if (options_.checkObjects) {
+            for (SceneObject* root : build.Roots()) {
+                for (const std::string& problem : options_.checkObjects(*root)) Add({label + ": " + problem});
+            }
         }
         // Staged objects get no calls; destroying them at once keeps the scratch world small.
         for (SceneObject* root : build.Roots()) world_.Destroy(*root);

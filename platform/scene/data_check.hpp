@@ -11,6 +11,7 @@
 namespace ember {
 
 class AssetLibrary;
+class SceneObject;
 class TypeRegistry;
 
 /// Checks one data file of a format the scene module does not read itself (animations, input
@@ -34,10 +35,15 @@ private:
     std::map<std::string, DataFileChecker, std::less<>> checkers_;
 };
 
+/// Checks the objects a scene or prefab built (off-stage, never started) for what a run would
+/// refuse; returns every problem.
+using DataObjectChecker = std::function<std::vector<std::string>(const SceneObject& root)>;
+
 /// What a data check uses besides the registry and the assets.
 struct DataCheckOptions {
     const DataCheckers* checkers = nullptr;  ///< other formats; nullptr: scenes, prefabs and JSON syntax only
     LayerLookup layerNames;
+    DataObjectChecker checkObjects = {};  ///< run on every root a scene or prefab builds; may be empty
 };
 
 /// Checks every file under `dataRoot` (what `emberline --check-data` runs): every scene

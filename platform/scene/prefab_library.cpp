@@ -1,5 +1,6 @@
 #include "platform/scene/prefab_library.hpp"
 
+#include "platform/scene/asset_library.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace ember {
@@ -12,6 +13,10 @@ std::shared_ptr<const PrefabFile> PrefabLibrary::Find(std::string_view name, std
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "no such prefab (" + DataFileLabel(dataRoot_, file) + ")";
+        return nullptr;
+    }
+    if (std::string outside = OutsideDataRoot(dataRoot_, file); !outside.empty()) {
+        error = DataFileLabel(dataRoot_, file) + " " + outside;
         return nullptr;
     }
     auto prefab = std::make_shared<PrefabFile>();

@@ -48,9 +48,20 @@ bool SameValue(const StoreValue& a, const StoreValue& b) {
 Store::Store(const std::filesystem::path& folder, Log& log, Options options)
     : log_(log), path_(folder / kFileName) {
     detail::OpenedStoreFile opened = detail::StoreFile::Open(folder, log, options.crashAfterWrites);
+    lock_ = std::move(opened.lock);
     file_ = std::move(opened.file);
     for (StoreEntry& entry : opened.entries) {
         values_.insert_or_assign(std::move(entry.key), Slot{std::move(entry.value)});
+    }
+    if (!file_) {
+        notSaved_ = opened.notSaved.empty() ? "no store file can be used" : opened.notSaved;
+        const std::string line = "store: progress will not be saved: " + notSaved_;
+        // Shown progress with a read-only file is a warning; no progress at all is an error.
+        if (opened.readOnly) {
+            log_.Warning(line);
+        } else {
+            log_.Error(line);
+        }
     }
 }
 

@@ -13,8 +13,9 @@ namespace ember {
 
 class Log;
 namespace detail {
+class FolderLock;
 class StoreFile;
-}
+}  // namespace detail
 
 /// The type a key is stored with; a read of another type gets the reader's fallback.
 enum class StoreType { Int, Float, String };
@@ -52,8 +53,11 @@ struct StoreOptions {
 /// Reads are served from memory (everything is loaded at open). Writes change memory at once and
 /// are queued; Commit, at the end of every frame, writes the frame's queue in one transaction, so a
 /// frame's writes land together or not at all. A damaged file is moved aside at open, never
-/// deleted, and replaced by a fresh store; a failing commit is logged and retried next frame.
-/// Not thread-safe: use it from the frame loop's thread.
+/// deleted, and replaced by a fresh store holding every key that could still be read from it; a
+/// failing commit is logged and retried next frame. A store that can be read but not written (a
+/// read-only folder, another user's file, another copy of the game on the same folder, a file
+/// another program holds) is read and left as it is: the game shows its progress and says once
+/// that nothing will be saved. Not thread-safe: use it from the frame loop's thread.
 class Store final {
 public:
     using Options = StoreOptions;
@@ -62,7 +66,8 @@ public:
     static constexpr std::string_view kFileName = "prefs.sqlite3";
 
     /// Opens or creates folder/prefs.sqlite3, creating the folder if missing. Never fails: when no
-    /// file can be used the store keeps values in memory only, and says so in the log.
+    /// file can be written the store keeps changes in memory only, and says so once in the log
+    /// ("progress will not be saved: <reason>").
     /// The log must outlive the store.
     Store(const std::filesystem::path& folder, Log& log, Options options = {});
     /// Commits what is still queued.
@@ -94,8 +99,10 @@ public:
     /// True when writes wait for a commit.
     bool HasPendingWrites() const { return !dirty_.empty(); }
 
-    /// False when the store could not use any file and keeps values in memory only.
+    /// False when the store writes no file and keeps changes in memory only.
     bool IsPersistent() const { return file_ != nullptr; }
+    /// Why nothing is saved, as the warning at open said; empty for a persistent store.
+    const std::string& NotSavedReason() const { return notSaved_; }
     /// folder/prefs.sqlite3.
     const std::filesystem::path& FilePath() const { return path_; }
 
@@ -113,7 +120,10 @@ private:
 
     Log& log_;
     std::filesystem::path path_;
+    // The lock outlives the file: no other copy may write between our last commit and the close.
+    std::unique_ptr<detail::FolderLock> lock_;
     std::unique_ptr<detail::StoreFile> file_;
+    std::string notSaved_;
     Values values_;
     std::vector<Values::iterator> dirty_;
     int failedCommits_ = 0;

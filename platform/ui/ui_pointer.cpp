@@ -7,6 +7,7 @@
 #include "platform/system/log.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/system/quoted_text.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace ember {
@@ -35,8 +36,8 @@ bool IsAtOrAbove(const SceneObject* upper, const SceneObject* lower) {
 }
 
 std::string Describe(const WidgetEvent& event) {
-    if (event.kind == WidgetEvent::Kind::Click) return "click " + event.path;
-    return "drag " + event.path + " " + std::to_string(event.offset.x) + " " + std::to_string(event.offset.y);
+    if (event.kind == WidgetEvent::Kind::Click) return "click " + ShortPrefix(event.path);
+    return "drag " + ShortPrefix(event.path) + " " + std::to_string(event.offset.x) + " " + std::to_string(event.offset.y);
 }
 
 }  // namespace

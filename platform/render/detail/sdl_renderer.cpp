@@ -10,6 +10,7 @@
 
 #include "platform/render/detail/font_cache.hpp"
 #include "platform/render/detail/texture_cache.hpp"
+#include "platform/system/output_file.hpp"
 
 namespace ember::detail {
 
@@ -238,15 +239,37 @@ OffscreenPicture::~OffscreenPicture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool OffscreenPicture::SavePng(const std::filesystem::path& file, std::string& error) const {
+bool OffscreenPicture::SavePng(const std::filesystem::path& file, std::string& error, bool* diskError) const {
     if (!surface_) {
         error = error_;
         return false;
     }
     // Software drawing is queued until it is flushed.
     if (renderer_) SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        error = file.string() + ": the picture cannot be written (" + IMG_GetError() + ")";
+    // Encoded in memory and written whole, so a full disk is an error instead of a short file.
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        error = file.string() + ": the picture cannot be encoded (" + SDL_GetError() + ")";
+        return false;
+    }
+    sink->hidden.unknown.data1 = &bytes;
+    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* context) -> int {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, sink, 1) != 0) {
+        error = file.string() + ": the picture cannot be encoded (" + IMG_GetError() + ")";
+        return false;
+    }
+    bool disk = false;
+    if (!OutputFile::WriteWhole(file, bytes, error, disk)) {
+        error = file.string() + ": the picture " + error;
+        if (diskError) *diskError = disk;
         return false;
     }
     return true;

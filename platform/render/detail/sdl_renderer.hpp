@@ -67,8 +67,9 @@ public:
     /// Why it could not be made.
     const std::string& Error() const { return error_; }
     SDL_Renderer* Renderer() const { return renderer_; }
-    /// Writes the picture as a PNG; false with `error` set when it cannot.
-    bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    /// Writes the picture as a PNG (whole, or not at all); false with `error` set when it cannot,
+    /// and *diskError true when the disk is full or failing.
+    bool SavePng(const std::filesystem::path& file, std::string& error, bool* diskError = nullptr) const;
     /// The pixel at (x, y) from the top-left, as 0xAARRGGBB.
     std::uint32_t Pixel(int x, int y) const;
 

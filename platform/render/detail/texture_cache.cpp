@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/render/detail/data_path.hpp"
+#include "platform/system/data_root_check.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember::detail {
@@ -69,6 +70,10 @@ TextureInfo TextureCache::Load(std::string_view dataPath) {
     TextureInfo& info = byPath_[std::string(dataPath)];
     if (std::string problem = DataPathProblem(dataPath); !problem.empty()) {
         log_.Error(std::string(dataPath) + ": " + problem + "; the picture is not drawn");
+        return info;
+    }
+    if (std::string outside = OutsideDataRoot(dataRoot_, UnderRoot(dataRoot_, dataPath)); !outside.empty()) {
+        log_.Error(std::string(dataPath) + " " + outside + "; the picture is not drawn");
         return info;
     }
     const std::string file = UnderRoot(dataRoot_, dataPath).string();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/render/tile_map.hpp"
+#include "platform/scene/asset_library.hpp"
 #include "platform/scene/detail/tiled_json.hpp"
 #include "platform/scene/detail/tiled_keys.hpp"
 #include "platform/scene/detail/tiled_properties.hpp"
@@ -129,6 +130,7 @@ private:
         std::error_code ec;
         if (problem.empty() && !std::filesystem::is_regular_file(dataRoot_ / path, ec))
             problem = "no such file";
+        if (problem.empty()) problem = OutsideDataRoot(dataRoot_, dataRoot_ / path);
         if (!problem.empty()) {
             keys.Error("source " + Quote(*source) + ": " + problem);
             return false;

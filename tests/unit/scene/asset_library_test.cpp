@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/scene/asset_library.hpp"
+#include "platform/scene/prefab_library.hpp"
 #include "tests/unit/scene/scene_file_test_support.hpp"
 
 namespace ember::test {
@@ -70,6 +71,29 @@ TEST_F(AssetLibraryTest, FailuresSayWhyAndAreRemembered) {
     EXPECT_EQ(error, "cannot load SfClip \"audio\": not a file");
     EXPECT_FALSE(library.Load("Sprite", "audio/jump.clip", error));
     EXPECT_EQ(error, "no loader is registered for assets of kind \"Sprite\"");
+}
+
+// Only ".." in the text of a path used to be refused: a link to a file outside the data folder was
+// read. Assets and prefabs are found by their real place; a link inside the folder still works.
+TEST_F(AssetLibraryTest, ALinkOutOfTheDataFolderIsRefusedNamingItsTarget) {
+    namespace fs = std::filesystem;
+    const fs::path outside = data.Root().parent_path() / "outside.clip";
+    std::ofstream(outside) << "stolen\n";
+    fs::create_symlink(outside, data.Root() / "audio" / "linked.clip");
+    fs::create_symlink(data.Root() / "audio" / "jump.clip", data.Root() / "audio" / "alias.clip");
+    std::ofstream(outside.parent_path() / "elsewhere.prefab.json") << R"({"name": "Elsewhere"})";
+    fs::create_directories(data.Root() / "prefabs");
+    fs::create_symlink(outside.parent_path() / "elsewhere.prefab.json", data.Root() / "prefabs" / "Elsewhere.prefab.json");
+
+    std::string error;
+    EXPECT_FALSE(library.Load("SfClip", "audio/linked.clip", error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is a symbolic link to \"" + fs::weakly_canonical(outside).generic_string()));
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(library.Load("SfClip", "audio/alias.clip", error)) << error;
+
+    PrefabLibrary prefabs(data.Root());
+    EXPECT_FALSE(prefabs.Find("Elsewhere", error));
+    EXPECT_THAT(error, ::testing::HasSubstr("outside the data folder"));
 }
 
 TEST_F(AssetLibraryTest, ALoaderThatThrowsOrGivesNothingIsAnError) {

@@ -81,7 +81,10 @@ TEST_P(StoreBadFileTest, IsMovedAsideAndReplacedByAFreshStore) {
     {
         Store store(temp.Path(), log);
         EXPECT_TRUE(store.IsPersistent());
-        EXPECT_TRUE(store.Entries().empty());
+        // What could still be read of the damaged file is kept, and only that.
+        for (const StoreEntry& entry : store.Entries()) {
+            EXPECT_TRUE(entry.key.starts_with("key") || entry.key == "long") << entry.key;
+        }
         store.SetInt("coins", 5);
     }
     const std::vector<fs::path> aside = FilesStartingWith(temp.Path(), "prefs.sqlite3.corrupt-");

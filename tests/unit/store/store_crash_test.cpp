@@ -89,7 +89,8 @@ TEST(StoreCrashTest, ACrashAtAnyWriteLeavesTheFrameWholeOrAbsent) {
         EXPECT_TRUE(entries == before || entries == after) << "crash point " << n << ": " << entries;
         crashesBefore += entries == before;
         crashesAfter += entries == after;
-        ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        // The store and the data folder's lock file, nothing else.
+        ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
             << "crash point " << n << ": a file was moved aside or left behind";
     }
     // Both sides of the commit point were hit, so the sweep really went through the commit.
