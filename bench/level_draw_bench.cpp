@@ -5,8 +5,8 @@
 // LevelFloor: a bare SDL software frame of the same size making the same number of copies of the
 // same on-screen rectangles, each a plain unscaled, unblended copy from one opaque texture: what
 // the frame could not cost less than while it copies every pixel it now does. The counters give
-// the copies and how many times their pixels cover the screen. Goal: LevelDraw within 1.3x of
-// LevelFloor.
+// the copies and how many times their pixels cover the screen (drawnScreens: what is copied once
+// hidden rows are left out). Goal: LevelDraw within 1.3x of LevelFloor.
 // LevelFirstLoad: building the level's scene from its files in a fresh runtime, no frame run.
 // Goal: under 30 ms.
 //
@@ -114,6 +114,8 @@ void LevelDraw(benchmark::State& state, const std::string& scene) {
     for (const SDL_Rect& r : rects) pixels += double(r.w) * r.h;
     state.counters["copies"] = double(rects.size());
     state.counters["screens"] = pixels / (double(kWidth) * kHeight);
+    // What the backend copied after leaving out what opaque copies hide.
+    state.counters["drawnScreens"] = double(backend.CopiedPixels()) / (double(kWidth) * kHeight);
     state.counters["tiles"] = pass.Stats().tiles;
     state.counters["sprites"] = pass.Stats().sprites;
 }
