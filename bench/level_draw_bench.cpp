@@ -7,6 +7,7 @@
 // the frame could not cost less than while it copies every pixel it now does. The counters give
 // the copies and how many times their pixels cover the screen (drawnScreens: what is copied once
 // hidden rows are left out). Goal: LevelDraw within 1.3x of LevelFloor.
+// LevelZoomCopies: the memory scaled copies hold after the camera zoomed through a few sizes.
 // LevelFirstLoad: building the level's scene from its files in a fresh runtime, no frame run.
 // Goal: under 30 ms.
 //
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include "app/game_runtime.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/detail/sdl_renderer.hpp"
 #include "platform/render/draw_pass.hpp"
 #include "platform/scene/scene_list.hpp"
@@ -120,6 +123,37 @@ void LevelDraw(benchmark::State& state, const std::string& scene) {
     state.counters["sprites"] = pass.Stats().sprites;
 }
 
+// Scaled copies a level keeps while the camera zooms out (a window made smaller rescales alike):
+// drawn at orthographic sizes 15 to 23 in steps of 2, the counter is the most they held between
+// frames.
+void LevelZoomCopies(benchmark::State& state, const std::string& scene) {
+    std::string error;
+    std::optional<SceneList> scenes = ShippedScenes(error);
+    if (!scenes) return state.SkipWithError(error.c_str());
+    LevelRun run(scene, *scenes);
+    if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
+    World& world = run.Runtime().GetWorld();
+    for (int i = 0; i < kWarmFrames; ++i) world.RunFrame(kFrame);
+    run.Runtime().Ui().SetScreenSize({kWidth, kHeight});
+    Camera* camera = Camera::Main(world);
+    if (!camera) return state.SkipWithError("the level has no main camera");
+    detail::OffscreenPicture picture(kWidth, kHeight);
+    detail::SdlRenderBackend backend(picture.Renderer(), ShippedData(), world.GetLog());
+    DrawPass pass(backend);
+    const float size = camera->orthographicSize;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        for (float zoom : {0.0f, 2.0f, 4.0f, 6.0f, 8.0f}) {
+            camera->orthographicSize = size + zoom;
+            pass.Draw(world);
+            peak = std::max(peak, backend.ScaledPixels());
+        }
+        benchmark::DoNotOptimize(picture.Pixel(0, 0));
+    }
+    camera->orthographicSize = size;
+    state.counters["peakCopiesMiB"] = double(peak) * 4 / (1 << 20);
+}
+
 void LevelFloor(benchmark::State& state, const std::string& scene) {
     std::string error;
     std::optional<SceneList> scenes = ShippedScenes(error);
@@ -191,6 +225,8 @@ void LevelFirstLoad(benchmark::State& state, const std::string& scene) {
         const std::string name = "level" + scene.substr(0, scene.size() - 4);
         benchmark::RegisterBenchmark(("LevelDraw/" + name).c_str(), LevelDraw, scene)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LevelFloor/" + name).c_str(), LevelFloor, scene)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LevelZoomCopies/" + name).c_str(), LevelZoomCopies, scene)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LevelFirstLoad/" + name).c_str(), LevelFirstLoad, scene)
             ->Unit(benchmark::kMillisecond);
     }
