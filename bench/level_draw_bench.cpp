@@ -6,7 +6,7 @@
 // same on-screen rectangles, each a plain unscaled, unblended copy from one opaque texture: what
 // the frame could not cost less than while it copies every pixel it now does. The counters give
 // the copies and how many times their pixels cover the screen (drawnScreens: what is copied once
-// hidden rows are left out). Goal: LevelDraw within 1.3x of LevelFloor.
+// hidden rows are left out; blendedScreens: how much of that blends). Goal: LevelDraw within 1.3x of LevelFloor.
 // LevelZoomCopies: the memory scaled copies hold after the camera zoomed through a few sizes.
 // LevelFirstLoad: building the level's scene from its files in a fresh runtime, no frame run.
 // Goal: under 30 ms.
@@ -119,6 +119,7 @@ void LevelDraw(benchmark::State& state, const std::string& scene) {
     state.counters["screens"] = pixels / (double(kWidth) * kHeight);
     // What the backend copied after leaving out what opaque copies hide.
     state.counters["drawnScreens"] = double(backend.CopiedPixels()) / (double(kWidth) * kHeight);
+    state.counters["blendedScreens"] = double(backend.BlendedPixels()) / (double(kWidth) * kHeight);
     state.counters["tiles"] = pass.Stats().tiles;
     state.counters["sprites"] = pass.Stats().sprites;
 }

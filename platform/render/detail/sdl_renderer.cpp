@@ -213,13 +213,18 @@ bool SdlRenderBackend::PlanQuad(const DrawList& list, int first, TextureId textu
     } else {
         rows = textures_->PartOpaqueRows(part);
     }
-    // Only a copy at full alpha keeps its opaque pixels as they are.
-    if (step.color.a != 255) rows = {};
+    // Wholly see-through rows at the top and bottom change no pixel, tinted or not: not copied.
+    if (rows.emptyTop + rows.emptyBottom >= from.h) return true;
+    from.y += rows.emptyTop;
+    from.h -= rows.emptyTop + rows.emptyBottom;
+    step.target.y += rows.emptyTop;
+    step.target.h = from.h;
     step.kind = Step::Kind::Copy;
     step.texture = texture;
     step.source = from;
-    step.opaqueTop = rows.top;
-    step.opaqueBottom = rows.bottom;
+    // Only a copy at full alpha keeps its opaque pixels as they are.
+    step.opaqueTop = step.color.a == 255 ? rows.top - rows.emptyTop : 0;
+    step.opaqueBottom = step.color.a == 255 ? rows.bottom - rows.emptyTop : 0;
     // The copy is one to one, so cutting it to the picture cuts its source alike.
     SDL_Rect inside;
     if (!SDL_IntersectRect(&step.target, &screen_, &inside)) return true;
@@ -320,6 +325,7 @@ void SdlRenderBackend::HideCovered() {
 
 void SdlRenderBackend::RunSteps(const DrawList& list) {
     copiedPixels_ = 0;
+    blendedPixels_ = 0;
     for (const Step& step : steps_) {
         switch (step.kind) {
             case Step::Kind::Skip:
@@ -334,6 +340,7 @@ void SdlRenderBackend::RunSteps(const DrawList& list) {
             case Step::Kind::Copy:
                 Copy(step);
                 copiedPixels_ += std::size_t(step.target.w) * step.target.h;
+                blendedPixels_ += std::size_t(step.target.w) * (step.target.h - (step.opaqueBottom - step.opaqueTop));
                 break;
             case Step::Kind::TurnedCopy:
                 SDL_SetTextureColorMod(step.texture, step.color.r, step.color.g, step.color.b);

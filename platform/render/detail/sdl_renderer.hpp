@@ -47,6 +47,8 @@ public:
     /// Pixels the last frame copied as rectangles (software only): less than the draw list's
     /// rectangles hold when opaque copies hid what lay under them.
     std::size_t CopiedPixels() const { return copiedPixels_; }
+    /// Of those, the pixels copied with blending (rows with a transparent pixel, or tinted see-through).
+    std::size_t BlendedPixels() const { return blendedPixels_; }
 
 private:
     /// One thing the software path draws, planned before anything is drawn.
@@ -90,6 +92,7 @@ private:
     std::vector<Span> covered_;  // one per picture row
     SDL_Rect screen_{0, 0, 0, 0};
     std::size_t copiedPixels_ = 0;
+    std::size_t blendedPixels_ = 0;
 };
 
 /// A picture in memory with a software renderer drawing into it: screenshots, tests, benchmarks.

@@ -20,7 +20,8 @@ SDL_ScaleMode ScaleMode(TextureFilter filter) {
     return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
-// The longest run of rows of `rect` without a transparent pixel, from the rect's top row.
+// The longest run of rows of `rect` without a transparent pixel, from the rect's top row, and
+// the wholly see-through rows at its top and bottom.
 OpaqueRows LongestOpaqueRows(SDL_Surface* surface, const SDL_Rect& rect) {
     OpaqueRows best;
     int runTop = 0;
@@ -31,9 +32,17 @@ OpaqueRows LongestOpaqueRows(SDL_Surface* surface, const SDL_Rect& rect) {
         if (!opaque) {
             runTop = y + 1;
         } else if (y + 1 - runTop > best.bottom - best.top) {
-            best = {runTop, y + 1};
+            best.top = runTop;
+            best.bottom = y + 1;
         }
     }
+    const auto empty = [&](int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          (rect.y + y) * surface->pitch) + rect.x;
+        return std::all_of(row, row + rect.w, [](Uint32 pixel) { return (pixel >> 24) == 0; });
+    };
+    while (best.emptyTop < rect.h && empty(best.emptyTop)) ++best.emptyTop;
+    while (best.emptyTop + best.emptyBottom < rect.h && empty(rect.h - 1 - best.emptyBottom)) ++best.emptyBottom;
     return best;
 }
 

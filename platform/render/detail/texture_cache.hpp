@@ -28,9 +28,11 @@ struct ScaledPart {
 };
 
 /// The longest run of rows of a drawn part with no transparent pixel, counted from the part's top
-/// row (top == bottom: none). Those rows can be copied without blending.
+/// row (top == bottom: none): those rows can be copied without blending. And how many rows at its
+/// top and bottom are wholly see-through: those need not be copied at all.
 struct OpaqueRows {
     int top = 0, bottom = 0;
+    int emptyTop = 0, emptyBottom = 0;
 };
 
 /// The textures of one SDL renderer: PNGs loaded once per data path (SDL2_image), and textures

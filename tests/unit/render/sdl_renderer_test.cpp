@@ -153,8 +153,8 @@ TEST_F(SdlBackendTest, TurnedQuadsAndFansKeepTheirPlaceAndOrder) {
     EXPECT_EQ(picture.Pixel(36, 60), kGreen);
 }
 
-// What a later opaque copy covers is not copied first; where it is see-through, tinted or narrower
-// the earlier copy still shows, with its own rows.
+// What a later opaque copy covers is not copied first, nor are a copy's wholly see-through rows;
+// where the cover is see-through, tinted or narrower the earlier copy still shows, with its own rows.
 TEST_F(SdlBackendTest, CopiesHiddenUnderLaterOpaqueRowsAreCutAway) {
     const DrawColor red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
     WriteColumn(root / "sprites" / "stripes.png", {red, green, blue, white}, log);
@@ -170,10 +170,10 @@ TEST_F(SdlBackendTest, CopiesHiddenUnderLaterOpaqueRowsAreCutAway) {
         std::size_t copied;
     };
     const Case cases[] = {
-        {"under the cover's opaque rows", 0, 1, 255, 64, 8, 8, kRed, 64 * 16 + 64 * 64},
-        {"under a cover upside down, the rows left are the last", 1, 0, 255, 64, 8, 56, 0xffffffff, 64 * 16 + 64 * 64},
-        {"under a see-through tint", 0, 1, 200, 64, 8, 8, kRed, 2 * 64 * 64},
-        {"beside a narrower cover", 0, 1, 255, 32, 40, 40, kBlue, 64 * 64 + 32 * 64},
+        {"under the cover's opaque rows", 0, 1, 255, 64, 8, 8, kRed, 64 * 16 + 64 * 48},
+        {"under a cover upside down, the rows left are the last", 1, 0, 255, 64, 8, 56, 0xffffffff, 64 * 16 + 64 * 48},
+        {"under a see-through tint", 0, 1, 200, 64, 8, 8, kRed, 64 * 64 + 64 * 48},
+        {"beside a narrower cover", 0, 1, 255, 32, 40, 40, kBlue, 64 * 64 + 32 * 48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
