@@ -1,0 +1,23 @@
+#include "enemies/enemy_gfx.hpp"
+
+#include "platform/core/transform.hpp"
+#include "platform/navigation/path_agent.hpp"
+#include "platform/scene/type_registry.hpp"
+
+namespace ember {
+
+void EnemyGFX::Describe(TypeBuilder<EnemyGFX>& t) { t.Field("aIPath", &EnemyGFX::aIPath); }
+
+void EnemyGFX::OnFrame() {
+    if (!aIPath) return;
+    const float vx = aIPath->desiredVelocity.x;
+    if (vx >= kDeadZone) {
+        GetTransform().SetLocalScale({-kScale, kScale, kScale});
+    } else if (vx <= -kDeadZone) {
+        GetTransform().SetLocalScale({kScale, kScale, kScale});
+    }
+}
+
+EMBER_REGISTER_COMPONENT(EnemyGFX);
+
+}  // namespace ember
