@@ -26,6 +26,7 @@ void PathGrid::SetSolid(GridCell cell, bool solid) {
     if (!Contains(cell)) return;
     solid_[Index(cell)] = solid ? 1 : 0;
     ++revision_;
+    spaces_ = std::make_shared<SpaceCache>();
 }
 
 void PathGrid::FillBox(Vector2 min, Vector2 max) {
@@ -36,9 +37,21 @@ void PathGrid::FillBox(Vector2 min, Vector2 max) {
     const int x1 = std::min(width_, static_cast<int>(std::ceil(hi.x - kEdgeSlack)));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(hi.y - kEdgeSlack)));
     ++revision_;
+    spaces_ = std::make_shared<SpaceCache>();
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) solid_[Index({x, y})] = 1;
     }
+}
+
+std::shared_ptr<AgentSpace> PathGrid::SpaceFor(int width, int height) const {
+    for (const std::shared_ptr<AgentSpace>& space : spaces_->spaces) {
+        if (space->agentWidth == width && space->agentHeight == height) return space;
+    }
+    auto space = std::make_shared<AgentSpace>();
+    space->agentWidth = width;
+    space->agentHeight = height;
+    spaces_->spaces.push_back(space);
+    return space;
 }
 
 GridCell PathGrid::CellAt(Vector2 world) const {

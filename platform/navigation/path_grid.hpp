@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,18 @@ struct GridCell {
     int x = 0;
     int y = 0;
     friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+/// What searches work out once per agent size on a grid: which cells take the agent's box, which
+/// have ground under it, and the straight runs of jump-point search. Every copy of a grid shares
+/// these until one of the copies changes a cell.
+struct AgentSpace {
+    int agentWidth = 0;
+    int agentHeight = 0;
+    std::vector<unsigned char> fits;
+    std::vector<unsigned char> ground;
+    std::vector<int> runs[4];
+    bool runsReady = false;
 };
 
 /// The level's space as square cells of one world unit, each free or solid. Agents plan on it; it
@@ -53,6 +66,9 @@ public:
     int Index(GridCell cell) const { return cell.y * width_ + cell.x; }
     /// Grows with every change of a cell, so searches know when what they kept is stale.
     unsigned Revision() const { return revision_; }
+    /// The shared space for an agent box of `width` x `height` cells; empty (fits.empty()) until
+    /// the first search for that size fills it.
+    std::shared_ptr<AgentSpace> SpaceFor(int width, int height) const;
 
 private:
     int width_ = 0;
@@ -60,6 +76,11 @@ private:
     Vector2 origin_{0, 0};
     std::vector<unsigned char> solid_;
     unsigned revision_ = 0;
+    struct SpaceCache {
+        std::vector<std::shared_ptr<AgentSpace>> spaces;
+    };
+    // Copied with the grid (copies share it); a changed cell gives the changed grid a cache of its own.
+    std::shared_ptr<SpaceCache> spaces_ = std::make_shared<SpaceCache>();
 };
 
 }  // namespace ember

@@ -19,8 +19,8 @@ void PathSearch::Prepare(const PathGrid& grid, AgentShape shape) {
     shape.width = std::clamp(shape.width, 1, kMaxAgentCells);
     shape.height = std::clamp(shape.height, 1, kMaxAgentCells);
     shape.stepHeight = std::clamp(shape.stepHeight, 0, kMaxAgentCells);
-    const bool same = grid_ == &grid && revision_ == grid.Revision() && shape_.width == shape.width &&
-                      shape_.height == shape.height && fits_.size() == static_cast<std::size_t>(grid.Width()) * grid.Height();
+    const bool same = space_ && grid_ == &grid && revision_ == grid.Revision() && shape_.width == shape.width &&
+                      shape_.height == shape.height;
     shape_ = shape;
     if (same) return;
     grid_ = &grid;
@@ -29,9 +29,28 @@ void PathSearch::Prepare(const PathGrid& grid, AgentShape shape) {
     width_ = w;
     height_ = h;
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    fits_.assign(n, 0);
-    ground_.assign(n, 0);
-    // Free runs to the right and upwards make each box test two lookups per row.
+    space_ = grid.SpaceFor(shape.width, shape.height);
+    if (space_->fits.size() != n) FillSpace(grid, shape);
+    if (stamp_.size() != n) {
+        stamp_.assign(n, 0);
+        cost_.assign(n, 0);
+        parent_.assign(n, -1);
+        via_.assign(n, -1);
+        closed_.assign(n, 0);
+    } else {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+    }
+    search_ = 0;
+}
+
+void PathSearch::FillSpace(const PathGrid& grid, AgentShape shape) {
+    const int w = grid.Width(), h = grid.Height();
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    AgentSpace& space = *space_;
+    space.fits.assign(n, 0);
+    space.ground.assign(n, 0);
+    space.runsReady = false;
+    // Free runs to the right make each box test one lookup per row of the box.
     std::vector<int> runRight(n, 0);
     for (int y = 0; y < h; ++y) {
         int run = 0;
@@ -45,27 +64,20 @@ void PathSearch::Prepare(const PathGrid& grid, AgentShape shape) {
             bool ok = x + shape.width <= w && y + shape.height <= h;
             for (int dy = 0; ok && dy < shape.height; ++dy) ok = runRight[grid.Index({x, y + dy})] >= shape.width;
             const int i = grid.Index({x, y});
-            fits_[i] = ok ? 1 : 0;
+            space.fits[i] = ok ? 1 : 0;
             bool ground = false;
             for (int dx = 0; !ground && dx < shape.width; ++dx) ground = grid.Solid({x + dx, y - 1});
-            ground_[i] = ground ? 1 : 0;
+            space.ground[i] = ground ? 1 : 0;
         }
     }
-    runsReady_ = false;
-    stamp_.assign(n, 0);
-    cost_.assign(n, 0);
-    parent_.assign(n, -1);
-    via_.assign(n, -1);
-    closed_.assign(n, 0);
-    search_ = 0;
 }
 
 bool PathSearch::Fits(GridCell cell) const {
-    return grid_ && grid_->Contains(cell) && fits_[grid_->Index(cell)];
+    return grid_ && grid_->Contains(cell) && space_->fits[grid_->Index(cell)];
 }
 
 bool PathSearch::Supported(GridCell cell) const {
-    return grid_ && grid_->Contains(cell) && ground_[grid_->Index(cell)];
+    return grid_ && grid_->Contains(cell) && space_->ground[grid_->Index(cell)];
 }
 
 bool PathSearch::Nearest(GridCell around, bool needsGround, GridCell& found) const {
@@ -169,10 +181,10 @@ void PathSearch::PrepareRuns() {
     const int pw = w + 2;
     std::vector<unsigned char> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(h + 2), 0);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) padded[static_cast<std::size_t>((y + 1) * pw + x + 1)] = fits_[static_cast<std::size_t>(y * w + x)];
+        for (int x = 0; x < w; ++x) padded[static_cast<std::size_t>((y + 1) * pw + x + 1)] = space_->fits[static_cast<std::size_t>(y * w + x)];
     }
     auto free = [&padded, pw](int x, int y) { return padded[static_cast<std::size_t>((y + 1) * pw + x + 1)] != 0; };
-    for (int d = 0; d < 4; ++d) runs_[d].assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    for (int d = 0; d < 4; ++d) space_->runs[d].assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     for (int d = 0; d < 4; ++d) {
         const int dx = kStraight[d].x, dy = kStraight[d].y;
         auto forced = [&](int x, int y) {
@@ -191,11 +203,11 @@ void PathSearch::PrepareRuns() {
                     if (forced(nx, ny)) {
                         value = 1;
                     } else {
-                        const int next = runs_[d][static_cast<std::size_t>(ny * w + nx)];
+                        const int next = space_->runs[d][static_cast<std::size_t>(ny * w + nx)];
                         value = next > 0 ? next + 1 : next - 1;
                     }
                 }
-                runs_[d][static_cast<std::size_t>(y * w + x)] = value;
+                space_->runs[d][static_cast<std::size_t>(y * w + x)] = value;
             }
         }
     }
@@ -203,7 +215,7 @@ void PathSearch::PrepareRuns() {
 
 bool PathSearch::JumpStraight(GridCell from, GridCell step, GridCell& found) const {
     const int d = step.x > 0 ? 0 : step.x < 0 ? 1 : step.y > 0 ? 2 : 3;
-    const int run = runs_[d][static_cast<std::size_t>(from.y * width_ + from.x)];
+    const int run = space_->runs[d][static_cast<std::size_t>(from.y * width_ + from.x)];
     const int reach = run > 0 ? run : -run;
     // The goal on the way stops the run there.
     const int toGoal = step.x ? (goal_.y == from.y ? (goal_.x - from.x) * step.x : -1)
@@ -242,9 +254,9 @@ PathStatus PathSearch::Find(const PathGrid& grid, const PathQuery& query, std::v
     mode_ = query.mode;
     Prepare(grid, query.shape);
     const bool walking = mode_ == PathMode::Walking;
-    if (!walking && !runsReady_) {
+    if (!walking && !space_->runsReady) {
         PrepareRuns();
-        runsReady_ = true;
+        space_->runsReady = true;
     }
     GridCell start;
     // A walking agent may be in the air (knocked back, falling): it starts where it is.

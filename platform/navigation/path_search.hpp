@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/navigation/path_grid.hpp"
@@ -43,9 +44,10 @@ struct PathQuery {
 /// move up and one across. The path's cells are the turning points only (runs in one direction
 /// are merged), from the start (included) to the goal.
 ///
-/// Keep one search per agent: it reuses its buffers, and keeps which cells the agent's box fits
-/// until the grid or the shape changes. Costs: a straight step 1, a diagonal 1.414; a plan looks at
-/// each cell at most once, so its time grows with the free area between start and goal.
+/// Keep one search per agent: it reuses its buffers; what depends only on the grid and the box
+/// size (AgentSpace) is worked out once and shared by every search on copies of the grid. Costs: a
+/// straight step 1, a diagonal 1.414; a plan looks at each cell at most once, so its time grows
+/// with the free area between start and goal.
 class PathSearch {
 public:
     static constexpr int kMaxAgentCells = 16;
@@ -66,6 +68,7 @@ public:
 
 private:
     void Prepare(const PathGrid& grid, AgentShape shape);
+    void FillSpace(const PathGrid& grid, AgentShape shape);
     bool Nearest(GridCell around, bool needsGround, GridCell& found) const;
     void Relax(int from, int to, float cost, int via, float h);
     struct Steps {
@@ -76,14 +79,13 @@ private:
     Steps Directions(GridCell c, GridCell p, bool start) const;
     bool Free(int x, int y) const {
         return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
-               static_cast<unsigned>(y) < static_cast<unsigned>(height_) && fits_[static_cast<std::size_t>(y * width_ + x)];
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_) && space_->fits[static_cast<std::size_t>(y * width_ + x)];
     }
     bool Jump(GridCell from, GridCell step, GridCell& found) const;
     bool JumpStraight(GridCell from, GridCell step, GridCell& found) const;
     void PrepareRuns();
     static constexpr GridCell kStraight[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    std::vector<int> runs_[4];
-    bool runsReady_ = false;
+
     float Heuristic(GridCell a) const;
 
     struct OpenEntry {
@@ -100,8 +102,7 @@ private:
     PathMode mode_ = PathMode::Flying;
     GridCell goal_;
     int expanded_ = 0;
-    std::vector<unsigned char> fits_;
-    std::vector<unsigned char> ground_;
+    std::shared_ptr<AgentSpace> space_;  // shared with every search of this grid and box size
     // Per-cell search state, valid where stamp_ equals the search's number.
     std::vector<std::uint32_t> stamp_;
     std::vector<float> cost_;
