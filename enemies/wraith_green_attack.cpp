@@ -1,10 +1,15 @@
 #include "enemies/wraith_green_attack.hpp"
 
+#include <string>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
@@ -56,12 +61,34 @@ void WraithGreenAttack::SpawnBat() {
         return;
     }
     const Vector3 here = GetTransform().Position();
+    if (InsideSolidTiles(Vector2(here.x, here.y))) {
+        // A bat let out inside rock would hang there stuck, hurting through the wall: none comes.
+        if (!toldInsideRock_) {
+            toldInsideRock_ = true;
+            GetWorld().GetLog().Warning(GetObject().Path() + ": WraithGreenAttack: the wraith is inside solid tiles at (" +
+                                        std::to_string(here.x) + ", " + std::to_string(here.y) +
+                                        "); it releases no bat there");
+        }
+        cooldownTimerFireball = 0;
+        return;
+    }
     SceneObject& released = GetWorld().Clone(*bat, Vector3(here.x, here.y, 0), Quaternion(1, 0, 0, 0));
     released.SetActive(true);
     cooldownTimerFireball = 0;
 }
 
 void WraithGreenAttack::DeactivateWraith() { active = false; }
+
+bool WraithGreenAttack::InsideSolidTiles(Vector2 at) const {
+    LayerMask tiles;
+    for (SceneObject* layer : GetWorld().FindAllWithTag(tags::kTileMap)) {
+        if (layer->GetComponent<BoxCollider2D>()) tiles.bits |= LayerMask::Of(layer->Layer()).bits;
+    }
+    const PhysicsWorld* physics = GetWorld().Find<PhysicsWorld>();
+    if (tiles.bits == 0 || !physics) return false;
+    const CastHit hit = physics->BoxCast(at, Vector2(0.1f, 0.1f), 0, Vector2(-1, 0), 0, tiles);
+    return hit && !hit.collider->IsTrigger() && hit.collider->GetObject().CompareTag(tags::kTileMap);
+}
 
 EMBER_REGISTER_COMPONENT(WraithGreenAttack);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 
 namespace ember {
@@ -11,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 /// Faces the player and, with the player in reach, plays its attack, whose event (SpawnBat)
-/// releases a new bat from the template.
+/// releases a new bat from the template; never inside the level's solid tiles.
 class WraithGreenAttack final : public Behaviour {
 public:
     static constexpr float kReleaseCooldown = 10;  ///< seconds, strictly more between releases
@@ -34,6 +35,10 @@ public:
     void SpawnBat();
     /// Ends the wraith's attacks for good.
     void DeactivateWraith();
+
+private:
+    bool InsideSolidTiles(Vector2 at) const;
+    bool toldInsideRock_ = false;
 };
 
 }  // namespace ember

@@ -11,6 +11,7 @@
 #include "platform/navigation/path_agent.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/tile_map.hpp"
 #include "platform/system/random.hpp"
 #include "tests/unit/enemies/enemies_world.hpp"
 #include "tests/unit/enemies/special_enemies_support.hpp"
@@ -139,6 +140,24 @@ TEST_F(WraithTest, ReleasesABatOnlyWithThePlayerInReach) {
         for (SceneObject* o : world.SceneRoots()) world.Destroy(*o);
         Frames(1);
     }
+}
+
+TEST_F(WraithTest, AWraithInsideSolidTilesReleasesNoBatAndSaysSoOnce) {
+    WraithGreenAttack& w = MakeWraith(6);
+    SceneObject& rock = BoxAt("TileMap", {0, 0}, kGroundLayer, {4, 4});
+    rock.AddComponent<TileMap>();
+    PlayerAt({30, 0});
+    Frames(1);
+    w.SpawnBat();
+    w.SpawnBat();
+    Frames(1);
+    EXPECT_EQ(Released(), 0);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "inside solid tiles"), 1);
+    world.Destroy(rock);
+    Frames(1);
+    w.SpawnBat();
+    Frames(1);
+    EXPECT_EQ(Released(), 1) << "out in the open again, it releases";
 }
 
 TEST_F(WraithTest, ADeactivatedWraithNeverAttacksAgain) {
