@@ -152,7 +152,7 @@ TEST(Level6Beasts, TheWraithReleasesABatOnlyWithThePlayerInReach) {
         return n;
     };
     EXPECT_EQ(released(far.report), 0);
-    script += At(stopped + 181, "axis move 1 0") + At(stopped + 205, "axis move 0 0");
+    script += At(stopped + 181, "axis move 1 0") + At(stopped + 199, "axis move 0 0");  // short of the pit at 60
     LevelRun near = PlayLevel(folder, script, stopped + 260, {"dificulty=int:3"}, {}, "6Game");
     ASSERT_EQ(near.game.exitCode, 0) << near.game.err;
     EXPECT_EQ(released(near.report), 1);

@@ -5,7 +5,7 @@
 
 One long cave from left to right under a low rock roof (floor surface 4, roof from 12 up), lit by
 crystals. Bats hang under rock teeth and chase a player who comes within 6 units, flying home once
-the player is 9 away; slimes creep along the floor and loose homing balls at a player within 7
+the player is 9 away; two pits in the floor are jumped; slimes creep along the floor and loose homing balls at a player within 7
 (outrun them or burst them with a fireball); a green wraith calls out bats at a player within 8; a
 golem holds the rope bridge over the chasm. Each can be met or beaten from outside its reach.
 tools/levels/make_level6_run.py plays it through; run it again after moving anything here.
@@ -28,6 +28,7 @@ TEETH = [(25, 28), (81, 84)]                          # x ranges of the teeth, d
 SLIMES = [("Slime_1", 46), ("Slime_2", 128)]          # each creeps 3 units either side
 WRAITH = ("Wraith_1", 66, FLOOR + 1.0)
 CHASM = (96, 116)                                     # the gap the bridge spans
+PITS = [(38, 41), (60, 63)]                           # gaps in the floor, jumped over (a kill floor below)
 GOLEM = ("Golem_1", 106)                              # its zone: 101..111 on the bridge
 START, FINISH = 4, 144
 
@@ -41,6 +42,8 @@ def build():
     g.fill(2, W - 2, ROOF, H)
     for x0, x1 in TEETH:
         g.fill(x0, x1, 7, ROOF)
+    for x0, x1 in PITS:
+        g.clear(x0, x1, 0, FLOOR)
     # The chasm, its bridge of planks at the floor's height, and a kill floor at its bottom.
     g.clear(CHASM[0], CHASM[1], 0, FLOOR)
     lv.platforms.fill(CHASM[0], CHASM[1], FLOOR - 1, FLOOR)
@@ -60,7 +63,7 @@ def decorate(lv):
     for x in range(5, W - 4, 11):
         lv.backwall.cells[(x, 9)] = BACK_TORCH
     for x in range(3, W - 3):
-        if lv.ground.solid(x, FLOOR - 1) and not lv.ground.solid(x, FLOOR) and not (CHASM[0] <= x < CHASM[1]):
+        if lv.ground.solid(x, FLOOR - 1) and not lv.ground.solid(x, FLOOR):
             if rng.random() < 0.25:
                 lv.decor.cells[(x, FLOOR)] = rng.choice([CRYSTALS, MUSHROOM, PEBBLES, BONES, CRYSTALS])
     for x in range(CHASM[0] - 1, CHASM[1] + 1, 5):
@@ -77,16 +80,16 @@ def place_objects(lv):
     beasts.wraith(lv, *WRAITH)
     beasts.golem(lv, GOLEM[0], GOLEM[1], FLOOR)
     # Kill floors (8 wide each) across the chasm's open bottom.
-    for i, x in enumerate((100, 106, 112), start=1):
+    for i, x in enumerate([100, 106, 112] + [(x0 + x1) / 2 for x0, x1 in PITS], start=1):
         lv.place("Traps", f"DeathPit_{i}", "traps/DeathPit", x, 0.5)
-    beasts.hearts(lv, [(60, FLOOR), (122, FLOOR)])
+    beasts.hearts(lv, [(58, FLOOR), (122, FLOOR)])
     beasts.coins(lv, COIN_ROWS, STAR_CHESTS)
     beasts.chests(lv, CHESTS)
 
 
 COIN_ROWS = [(8, 14, FLOOR + 1), (30, 36, FLOOR + 1), (52, 58, FLOOR + 1), (70, 76, FLOOR + 1),
              (88, 94, FLOOR + 1), (118, 122, FLOOR + 1), (134, 140, FLOOR + 1)]
-STAR_CHESTS = [(40, FLOOR + 1.2), (91, FLOOR + 1.2)]
+STAR_CHESTS = [(39.5, FLOOR + 2.2), (91, FLOOR + 1.2)]  # the first over a pit, taken in the jump
 # The 2 + 4 + 5 chests, each on the floor where the run stops for it.
 CHESTS = [("Chest3_1", 16, FLOOR), ("Chest2_1", 30, FLOOR), ("Chest3_2", 51, FLOOR), ("Chest1_1", 54, FLOOR),
           ("Chest2_2", 68, FLOOR), ("Chest3_3", 74, FLOOR), ("Chest2_3", 88, FLOOR), ("Chest3_4", 108, FLOOR),
