@@ -1,8 +1,8 @@
 #include "enemies/enemy_gfx.hpp"
 
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/navigation/path_agent.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

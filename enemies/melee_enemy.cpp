@@ -5,10 +5,10 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/sound_manager.hpp"
@@ -17,7 +17,7 @@
 namespace ember {
 
 void MeleeEnemy::Describe(TypeBuilder<MeleeEnemy>& t) {
-    t.Field("VarsValues", &MeleeEnemy::VarsValues)
+    t.Field("VarsValues", &MeleeEnemy::VarsValues).Required()
         .Field("attackCooldown", &MeleeEnemy::attackCooldown)
         .Field("range", &MeleeEnemy::range)
         .Field("colliderDistance", &MeleeEnemy::colliderDistance)

@@ -6,12 +6,12 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -6,8 +6,8 @@
 #include "platform/core/game_clock.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -9,10 +9,8 @@
 #include "enemies/patrol.hpp"
 #include "enemies/wraith_green_attack.hpp"
 #include "platform/navigation/path_agent.hpp"
-#include "platform/render/animation_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/tile_map.hpp"
-#include "platform/system/random.hpp"
 #include "tests/unit/enemies/enemies_world.hpp"
 #include "tests/unit/enemies/special_enemies_support.hpp"
 
@@ -22,13 +20,13 @@ namespace {
 class FlyersTest : public test::EnemiesWorld {
 protected:
     SceneObject& MakeBat(Vector3 home) {
-        SceneObject& object = Stage("Bat");
+        SceneObject& object = Staged("Bat");
         object.GetTransform().SetPosition(home);
         object.AddComponent<SpriteRenderer>();
         Animator& animator = object.AddComponent<Animator>();
         animator.controller = test::ControllerWith({"arrived"}, {}, {"Distance"});
         object.AddComponent<bat>();
-        GoLive({&object});
+        Live({&object});
         return object;
     }
     static AnimatorStateInfo State() { return {}; }
@@ -75,13 +73,6 @@ TEST_F(FlyersTest, TheReturnSetsArrivedAtHomeButNeverForAHomeOffThePlane) {
 
 class WraithTest : public test::EnemiesWorld {
 protected:
-    // The attack is a state the wraith asks the animator to play: animators must run here.
-    WraithTest() {
-        world.Provide<AnimationSystem>(animation);
-        world.AddSystem(animation);
-    }
-    ~WraithTest() override { world.DestroyEverything(); }
-    AnimationSystem animation;
     WraithGreenAttack& MakeWraith(float reach, int itemCount = 0) {
         batTemplate = &StageAt("BatTemplate", {0, -40});
         batTemplate->SetActive(false);
@@ -94,7 +85,7 @@ protected:
         w.itemCount = itemCount;
         w.fireballSound = &wraith->AddComponent<AudioSource>();
         w.fireballSound->clip = test::Clip("wraith_attack");
-        GoLive({batTemplate, wraith});
+        Live({batTemplate, wraith});
         return w;
     }
     int Released() const {
@@ -169,8 +160,6 @@ TEST_F(WraithTest, ADeactivatedWraithNeverAttacksAgain) {
 }
 
 TEST_F(FlyersTest, TheWaypointFlyerReachesAPointAndDrawsTheNextAndOneWaypointHoldsIt) {
-    Random random(3);
-    world.Provide<Random>(random);
     SceneObject& a = StageAt("A", {4, 0});
     SceneObject& flyer = StageAt("Flyer", {0, 0});
     flyer.AddComponent<SpriteRenderer>();
@@ -179,7 +168,7 @@ TEST_F(FlyersTest, TheWaypointFlyerReachesAPointAndDrawsTheNextAndOneWaypointHol
     p.movementSpeed = 8;
     p.minDistance = 0.1f;
     p.movementPoints = {&a.GetTransform()};
-    GoLive({&a, &flyer});
+    Live({&a, &flyer});
     Frames(1);
     EXPECT_TRUE(flyer.GetComponent<Animator>()->GetBool("arrived"));
     EXPECT_TRUE(flyer.GetComponent<SpriteRenderer>()->flipX);
@@ -188,7 +177,7 @@ TEST_F(FlyersTest, TheWaypointFlyerReachesAPointAndDrawsTheNextAndOneWaypointHol
     EXPECT_EQ(At(flyer), Vector3(4, 0, 0)) << "a single waypoint: it stays on it";
     EXPECT_EQ(p.randomNumber, 0);
     patrol& empty = StageAt("Lost", {0, 0}).AddComponent<patrol>();
-    GoLive({&empty.GetObject()});
+    Live({&empty.GetObject()});
     Frames(2);
     EXPECT_EQ(CountLogged(LogLevel::Warning, "field patrol.movementPoints: empty"), 1);
 }
@@ -201,7 +190,7 @@ TEST_F(FlyersTest, ThePathFollowersGraphicFacesTheWayItsAgentWantsToGoAndKeepsIt
     SceneObject& graphic = StageAt("Graphic", {0, 0}, &enemy);
     EnemyGFX& gfx = graphic.AddComponent<EnemyGFX>();
     gfx.aIPath = &agent;
-    GoLive({&enemy});
+    Live({&enemy});
     struct Step {
         float vx;
         float scaleX;

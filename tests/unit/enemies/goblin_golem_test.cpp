@@ -36,7 +36,7 @@ protected:
         goblin.playerLayer = LayerMask::Of(kPlayerLayer);
         goblin.left = &StageAt("Left", {-4, 0}).GetTransform();
         goblin.right = &StageAt("Right", {4, 0}).GetTransform();
-        GoLive({&ballTemplate, goblinObject, &goblin.left->GetObject(), &goblin.right->GetObject()});
+        Live({&ballTemplate, goblinObject, &goblin.left->GetObject(), &goblin.right->GetObject()});
         ball = &ballTemplate;
         return goblin;
     }
@@ -159,7 +159,7 @@ protected:
         g.speed = 2;
         g.left = &StageAt("Left", {-3, 0}).GetTransform();
         g.right = &StageAt("Right", {3, 0}).GetTransform();
-        GoLive({golem, &g.left->GetObject(), &g.right->GetObject()});
+        Live({golem, &g.left->GetObject(), &g.right->GetObject()});
         return g;
     }
     SceneObject* golem = nullptr;

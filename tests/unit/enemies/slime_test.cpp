@@ -34,7 +34,7 @@ protected:
         slime->AddComponent<AudioSource>().clip = test::Clip("slime_shot");
         attack.attackSound = slime->GetComponent<AudioSource>();
         attack.fireball = ball;
-        GoLive({&root});
+        Live({&root});
         return attack;
     }
     void Clear(SceneObject& player) {
