@@ -6,7 +6,7 @@
 
 namespace ember {
 
-void EnemyGFX::Describe(TypeBuilder<EnemyGFX>& t) { t.Field("aIPath", &EnemyGFX::aIPath); }
+void EnemyGFX::Describe(TypeBuilder<EnemyGFX>& t) { t.Field("aIPath", &EnemyGFX::aIPath).Required(); }
 
 void EnemyGFX::OnFrame() {
     if (!aIPath) return;

@@ -21,7 +21,7 @@ constexpr float kFacingScale = 0.4f;
 }
 
 void Goblin::Describe(TypeBuilder<Goblin>& t) {
-    t.Field("VarsValues", &Goblin::VarsValues)
+    t.Field("VarsValues", &Goblin::VarsValues).Required()
         .Field("aoeDistance", &Goblin::aoeDistance)
         .Field("ballDistance", &Goblin::ballDistance)
         .Field("movementSpeed", &Goblin::movementSpeed)
@@ -33,7 +33,7 @@ void Goblin::Describe(TypeBuilder<Goblin>& t) {
         .Field("aoeDuration", &Goblin::aoeDuration)
         .Field("ballCooldownTimer", &Goblin::ballCooldownTimer)
         .Field("aoeCooldownTimer", &Goblin::aoeCooldownTimer)
-        .Field("fireball", &Goblin::fireball)
+        .Field("fireball", &Goblin::fireball).Required()
         .Field("direction", &Goblin::direction)
         .Field("left", &Goblin::left)
         .Field("right", &Goblin::right)

@@ -21,7 +21,7 @@ constexpr float kFacingScale = 0.4f;
 }
 
 void GolemAttack::Describe(TypeBuilder<GolemAttack>& t) {
-    t.Field("VarsValues", &GolemAttack::VarsValues)
+    t.Field("VarsValues", &GolemAttack::VarsValues).Required()
         .Field("range", &GolemAttack::range)
         .Field("colliderDistance", &GolemAttack::colliderDistance)
         .Field("boxCollider", &GolemAttack::boxCollider)

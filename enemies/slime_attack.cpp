@@ -12,7 +12,7 @@ namespace ember {
 
 void SlimeAttack::Describe(TypeBuilder<SlimeAttack>& t) {
     t.Field("attackSound", &SlimeAttack::attackSound)
-        .Field("fireball", &SlimeAttack::fireball)
+        .Field("fireball", &SlimeAttack::fireball).Required()
         .Field("cooldownTimerFireball", &SlimeAttack::cooldownTimerFireball)
         .Field("explode", &SlimeAttack::explode)
         .Field("player", &SlimeAttack::player);

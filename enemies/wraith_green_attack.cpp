@@ -22,7 +22,7 @@ constexpr const char* kAttackState = "attack";
 
 void WraithGreenAttack::Describe(TypeBuilder<WraithGreenAttack>& t) {
     t.Field("player", &WraithGreenAttack::player)
-        .Field("bat", &WraithGreenAttack::bat)
+        .Field("bat", &WraithGreenAttack::bat).Required()
         .Field("itemCount", &WraithGreenAttack::itemCount)
         .Field("anim", &WraithGreenAttack::anim)
         .Field("cooldownTimerFireball", &WraithGreenAttack::cooldownTimerFireball)
