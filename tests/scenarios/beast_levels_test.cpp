@@ -199,7 +199,8 @@ TEST(Level8Beasts, TheGoblinPicksItsAttackByTheDistanceBands) {
     LevelRun probe = PlayLevel(folder, script + At(walk, "axis move 1 0"), walk + 120, {"dificulty=int:1"}, {}, "8Game");
     const PlayerFrame* atChest = probe.First([](const PlayerFrame& p) { return p.x >= 32.6; }, walk);
     ASSERT_NE(atChest, nullptr) << "the walk never reached the chest";
-    script += At(walk, "axis move 1 0") + At(atChest->frame + 1, "press jump");
+    // Over the chest, then a stop short of the goblin's body (its touch hurts too).
+    script += At(walk, "axis move 1 0") + At(atChest->frame + 1, "press jump") + At(atChest->frame + 36, "axis move 0 0");
     LevelRun run = PlayLevel(folder, script, walk + 420, {"dificulty=int:1"}, {"Level/Enemies/Goblin_1/Body"}, "8Game");
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
     const std::vector<int> throws = run.SoundFrames("goblin_throw");

@@ -31,11 +31,13 @@ def slime(lv, name, x, y):
 
 
 def golem(lv, name, x, y):
-    lv.place("Enemies", name, "enemies/Golem", x, y, tuning(["Body:Health.VarsValues", "Body:GolemAttack.VarsValues"]))
+    lv.place("Enemies", name, "enemies/Golem", x, y, tuning(["Body:Health.VarsValues", "Body:GolemAttack.VarsValues",
+                                                              "Body/Hurtbox:EnemyDamage.VarsValues"]))
 
 
 def goblin(lv, name, x, y):
-    lv.place("Enemies", name, "enemies/Goblin", x, y, tuning(["Body:Health.VarsValues", "Body:Goblin.VarsValues"]))
+    lv.place("Enemies", name, "enemies/Goblin", x, y, tuning(["Body:Health.VarsValues", "Body:Goblin.VarsValues",
+                                                               "Body/Hurtbox:EnemyDamage.VarsValues"]))
 
 
 def wisp(lv, name, x, y, points):

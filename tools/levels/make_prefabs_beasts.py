@@ -9,9 +9,11 @@ the path-finding agent).
 
 What a level must give each instance by override (the tuning object is Level/Actors/Players/Tuning):
 
-  enemies/Goblin  "Body:Health.VarsValues", "Body:Goblin.VarsValues"; its zone's edges lie 4 units
+  enemies/Goblin  "Body:Health.VarsValues", "Body:Goblin.VarsValues", "Body/Hurtbox:EnemyDamage.VarsValues"
+                  (its touch); its zone's edges lie 4 units
                   either side of where it is placed (or give markers: "Body:Goblin.left"/"right")
-  enemies/Golem   "Body:Health.VarsValues", "Body:GolemAttack.VarsValues"; edges as the goblin's
+  enemies/Golem   "Body:Health.VarsValues", "Body:GolemAttack.VarsValues", "Body/Hurtbox:EnemyDamage.VarsValues";
+                  edges as the goblin's
   enemies/Slime   "Body:Health.VarsValues", "Body:EnemyDamage.VarsValues", "Ball/Glob:SlimeBallBody.VarsValues"
   enemies/Bat     "Health.VarsValues", "EnemyDamage.VarsValues"
   enemies/Wraith  "Health.VarsValues", "EnemyDamage.VarsValues", and the same two for the bats it
@@ -22,7 +24,7 @@ What a level must give each instance by override (the tuning object is Level/Act
 
 Without them an enemy starts with the prefab's health and logs an error, as the other enemies do.
 """
-from levelkit import at, comp, controller, obj, sheet, write_json
+from levelkit import at, comp, controller, hurtbox, obj, sheet, write_json
 from make_prefabs_enemies import ENEMY_LAYER, SHOT_LAYER, ash, kinematic
 
 SFX = {name: f"audio/sfx/{name}.wav" for name in (
@@ -54,8 +56,9 @@ def goblin():
         comp("Goblin", ballCooldown=1.5, aoeCooldown=1.2, fireball=f"{root}/Ember", left=f"{root}/LeftEdge",
              right=f"{root}/RightEdge", range=3, colliderDistance=1.25, boxCollider=f"{root}/Body",
              playerLayer=["Player"], firepoint=f"{root}/Body/Hand", soundAttack=f"{root}/Body"),
-        comp("Health", components=[f"{root}/Body:Goblin"], stars=f"{root}/Ash", **BEAST_HEALTH),
-    ], [obj("Hand", transform=at(0.9 / HELD, 1.0 / HELD)),
+        comp("Health", components=[f"{root}/Body:Goblin", f"{root}/Body/Hurtbox:EnemyDamage"], stars=f"{root}/Ash",
+             **BEAST_HEALTH),
+    ], [hurtbox([1.0 / HELD, 1.6 / HELD]), obj("Hand", transform=at(0.9 / HELD, 1.0 / HELD)),
         obj("Slam", [comp("AudioSource", clip=SFX["goblin_slam"], output="Effects")])],
         tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [HELD, HELD]))
     # The ember it copies for every throw; the player's fireballs burst on it ("FireballGoblin").
@@ -77,9 +80,9 @@ def golem():
         comp("GolemAttack", range=6, colliderDistance=1.75, boxCollider=f"{root}/Body", range2=1.5,
              colliderDistance2=1.75, playerLayer=["Player"], attackSound=f"{root}/Body", left=f"{root}/LeftEdge",
              right=f"{root}/RightEdge", speed=1.5),
-        comp("Health", components=[f"{root}/Body:GolemAttack"], stars=f"{root}/Ash", enemyPatrol=root,
-             **BEAST_HEALTH),
-    ], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [HELD, HELD]))
+        comp("Health", components=[f"{root}/Body:GolemAttack", f"{root}/Body/Hurtbox:EnemyDamage"],
+             stars=f"{root}/Ash", enemyPatrol=root, **BEAST_HEALTH),
+    ], [hurtbox([1.4 / HELD, 2.2 / HELD])], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [HELD, HELD]))
     patrol = comp("EnemyPatrol", leftEdge=f"{root}/LeftEdge", rightEdge=f"{root}/RightEdge", enemy=f"{root}/Body",
                   speed=1.0, idleDuration=1.5, anim=f"{root}/Body")
     return obj(root, [patrol], [body] + zone_edges() + [ash(32)])
