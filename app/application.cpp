@@ -24,6 +24,7 @@
 #include "platform/render/detail/display_window.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/user_data_folder.hpp"
+#include "platform/system/user_data_move.hpp"
 
 #ifndef EMBERLINE_VERSION
 #define EMBERLINE_VERSION "0.0.0"
@@ -113,6 +114,23 @@ FrontChoice ChooseFront(const CommandLine& options, const fs::path& dataRoot, st
     return choice;
 }
 
+/// --data-dir, else the user's data folder, into which the saves of an earlier version (kept two
+/// levels deep) are moved on the first start.
+fs::path UserDataFolder(const CommandLine& options, Log& log) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    const fs::path folder = DefaultUserDataFolder();
+    const fs::path old = OldUserDataFolder(folder);
+    const UserDataMove move = MoveOldUserDataFolder(old, folder);
+    if (!move.moved.empty()) {
+        std::string names;
+        for (const std::string& name : move.moved) names += (names.empty() ? "" : ", ") + name;
+        log.Info("moved the saves of an earlier version from " + old.string() + " to " + folder.string() + ": " +
+                 names);
+    }
+    if (!move.problem.empty()) log.Warning(move.problem);
+    return folder;
+}
+
 std::uint64_t SeedFor(const CommandLine& options) {
     if (options.seed) return *options.seed;
     if (options.headless) return Random::kDefaultSeed;
@@ -195,6 +213,7 @@ int Application::Play(const CommandLine& options) {
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string error;
     std::optional<SceneList> list = SceneList::Load(listFile, error);
+    if (!list && options.dataRoot.empty()) return Fail(kExitDataError, error + " (" + DataRootSearchHint() + ")");
     if (!list) return Fail(kExitDataError, error);
     std::optional<std::string> scene = SceneToStart(options, *list, listFile.string());
     if (!scene) return kExitDataError;
@@ -212,8 +231,7 @@ int Application::Play(const CommandLine& options) {
 
     FrontChoice front = ChooseFront(options, dataRoot, err_);
     Log log;
-    RuntimeSettings settings{dataRoot, options.dataDir.empty() ? DefaultUserDataFolder() : options.dataDir,
-                             SeedFor(options), options.platform};
+    RuntimeSettings settings{dataRoot, UserDataFolder(options, log), SeedFor(options), options.platform};
     std::optional<SdlAudioBackend> sound;
     std::optional<SdlInputSource> devices;
     if (front.window) {
