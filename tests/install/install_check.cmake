@@ -208,4 +208,6 @@ if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "install check:\n  ${text}")
 endif()
-message(STATUS "install check: ${prefix} installed, validated and ran ${count} scene(s)")
+# Two copies of the program are large; a failed check keeps them to look at.
+file(REMOVE_RECURSE "${WORK_DIR}")
+message(STATUS "install check: installed, validated and ran ${count} scene(s), also from a moved prefix")
