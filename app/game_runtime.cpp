@@ -1,11 +1,11 @@
 #include "app/game_runtime.hpp"
 
-#include "platform/audio/audio_assets.hpp"
+#include "app/game_file_kinds.hpp"
+
 #include "platform/input/binding_set.hpp"
 #include "platform/physics/layer_settings.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/render/render_assets.hpp"
-#include "platform/scene/tiled_data.hpp"
+#include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -30,9 +30,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       scenes_(world_, std::move(scenes)),
       storeCommit_(store_) {
     if (settings.platform) platform_.Override(*settings.platform);
-    AddRenderLoaders(assets_);
-    AddTiledLoaders(assets_);
-    AddAudioLoaders(assets_);
+    GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
     LoadLayers(log);
 

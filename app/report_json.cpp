@@ -5,10 +5,10 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/core/event_list.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

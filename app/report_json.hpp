@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "app/report_sources.hpp"
+#include "platform/data/json_document.hpp"
 
 namespace ember {
 
@@ -10,7 +10,7 @@ class SceneObject;
 struct FieldOps;
 
 /// Reports keep keys in the order they are written, so they read in the documented order.
-using Json = nlohmann::ordered_json;
+using Json = JsonDocument;
 
 /// A float as the shortest decimal that reads back as the same float (so identical runs give
 /// byte-identical reports on every machine); NaN and infinities as null.

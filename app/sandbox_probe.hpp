@@ -4,7 +4,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -1,8 +1,8 @@
 // One frame of a scene-sized world whose behaviours do nothing: the cost of the frame itself.
 #include <benchmark/benchmark.h>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -7,12 +7,12 @@
 #include <random>
 #include <sstream>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/scene/prefab_library.hpp"
 #include "platform/scene/scene_file_build.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -2,9 +2,9 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/sound_manager.hpp"
@@ -13,7 +13,7 @@
 namespace ember {
 
 void EnemyDamage::Describe(TypeBuilder<EnemyDamage>& t) {
-    t.Field("VarsValues", &EnemyDamage::VarsValues)
+    t.Field("VarsValues", &EnemyDamage::VarsValues).Required()
         .Field("damage", &EnemyDamage::damage)
         .Field("sound", &EnemyDamage::sound);
 }

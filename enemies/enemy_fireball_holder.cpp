@@ -1,7 +1,7 @@
 #include "enemies/enemy_fireball_holder.hpp"
 
 #include "platform/core/transform.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -2,6 +2,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "player/patrol.hpp"
 
 namespace ember {
 
@@ -11,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 /// Walks an enemy body back and forth between two edge markers, pausing at each end.
-class EnemyPatrol final : public Behaviour {
+class EnemyPatrol final : public Patrol {
 public:
     Ref<Transform> leftEdge;     ///< turning point on the left; only its x is read
     Ref<Transform> rightEdge;    ///< turning point on the right; only its x is read
@@ -33,7 +34,7 @@ public:
     /// Sets the patrol walking (and "moving" true).
     void StartWalking();
     /// Stops the patrol for good, until StartWalking (and "moving" false). Called on the enemy's death.
-    void StopWalking();
+    void StopWalking() override;
 
 private:
     void MoveInDirection(int direction);

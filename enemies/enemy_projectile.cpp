@@ -4,11 +4,11 @@
 #include "enemies/enemy_shot_steps.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

@@ -4,12 +4,12 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/sound_manager.hpp"
@@ -18,7 +18,7 @@
 namespace ember {
 
 void MeleeEnemy::Describe(TypeBuilder<MeleeEnemy>& t) {
-    t.Field("VarsValues", &MeleeEnemy::VarsValues)
+    t.Field("VarsValues", &MeleeEnemy::VarsValues).Required()
         .Field("attackCooldown", &MeleeEnemy::attackCooldown)
         .Field("range", &MeleeEnemy::range)
         .Field("colliderDistance", &MeleeEnemy::colliderDistance)

@@ -7,10 +7,10 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -28,7 +28,7 @@ float MoveTowards(float from, float to, float maxStep) {
 
 void Throwable::Describe(TypeBuilder<Throwable>& t) {
     t.Field("enemy", &Throwable::enemy)
-        .Field("player", &Throwable::player)
+        .Field("player", &Throwable::player).Required()
         .Field("enemyThrowable", &Throwable::enemyThrowable)
         .Field("speed", &Throwable::speed)
         .Field("enemyX", &Throwable::enemyX)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_data_root.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/animator.hpp"
@@ -24,7 +25,6 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/sprite_sheet_loader.hpp"
 #include "platform/render/state_behaviour_registry.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember::fuzz {

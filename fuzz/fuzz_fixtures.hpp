@@ -4,11 +4,11 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/render/animator_controller.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/curve.hpp"
 
 namespace ember::fuzz {

@@ -1,7 +1,7 @@
 #include "menus/button.hpp"
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/image.hpp"

@@ -1,13 +1,13 @@
 #include "menus/open_url.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <nlohmann/json.hpp>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/data/json_document.hpp"
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/web_address.hpp"
 
@@ -15,7 +15,7 @@ namespace ember {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = SortedJsonDocument;
 using Addresses = std::map<std::string, std::string, std::less<>>;
 
 bool KnownMethod(std::string_view name) {
@@ -53,16 +53,14 @@ void ReadEntry(const Json& entry, const std::string& where, Addresses& addresses
 }
 
 std::optional<Json> ParseFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         errors.push_back(file.string() + ": cannot be read");
         return std::nullopt;
     }
-    Json root = Json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        errors.push_back(file.string() + ": not valid JSON");
-        return std::nullopt;
-    }
+    std::vector<DataProblem> problems;
+    std::optional<Json> root = ReadJsonDocument<Json>(file, file.string(), problems);
+    for (DataProblem& problem : problems) errors.push_back(problem.Text());
     return root;
 }
 
@@ -142,5 +140,15 @@ void OpenURL::OpenURL_Bat() { Open("OpenURL_Bat"); }
 void OpenURL::OpenURL_Halvenor() { Open("OpenURL_Halvenor"); }
 
 EMBER_REGISTER_COMPONENT(OpenURL);
+
+void AddMenuFileKinds(DataFileKinds& kinds) {
+    kinds.Add({"credits", std::string(OpenURL::kCreditsFile), [](const DataCheckContext&) -> DataFileChecker {
+                   return [](const std::filesystem::path& file, const std::string&) {
+                       std::vector<std::string> errors;
+                       OpenURL::ReadAddresses(file, errors);
+                       return errors;
+                   };
+               }});
+}
 
 }  // namespace ember

@@ -10,6 +10,8 @@
 
 namespace ember {
 
+class DataFileKinds;
+
 template <class T>
 class TypeBuilder;
 
@@ -59,5 +61,9 @@ private:
     std::string file_;
     std::map<std::string, std::string, std::less<>> addresses_;
 };
+
+/// The menus' data file: the credits table, checked as the credits page reads it (every address
+/// http or https, every button with one).
+void AddMenuFileKinds(DataFileKinds& kinds);
 
 }  // namespace ember

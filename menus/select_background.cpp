@@ -1,8 +1,8 @@
 #include "menus/select_background.hpp"
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text_label.hpp"

@@ -1,8 +1,8 @@
 #include "menus/selection_arrow.hpp"
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rectangle.hpp"
 

@@ -1,8 +1,8 @@
 #include "menus/start_game.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/application_control.hpp"
 #include "platform/system/log.hpp"
 

@@ -1,9 +1,9 @@
 #include "player/camara_parallax.hpp"
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

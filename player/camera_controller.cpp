@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

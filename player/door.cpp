@@ -1,9 +1,9 @@
 #include "player/door.hpp"
 
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "player/camera_controller.hpp"
 #include "player/room.hpp"
 

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <string>
 
-#include "enemies/enemy_patrol.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/shake_camera.hpp"
 #include "player/sound_manager.hpp"
+#include "player/patrol.hpp"
 #include "player/var_values.hpp"
 
 namespace ember {
 
 void Health::Describe(TypeBuilder<Health>& t) {
-    t.Field("VarsValues", &Health::VarsValues)
+    t.Field("VarsValues", &Health::VarsValues).Required()
         .Field("startingHealth", &Health::startingHealth)
         .Field("currentHealth", &Health::currentHealth_)
         .Field("anim", &Health::anim)

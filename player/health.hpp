@@ -10,7 +10,7 @@
 namespace ember {
 
 class Animator;
-class EnemyPatrol;
+class Patrol;
 class SceneObject;
 class SpriteRenderer;
 class varValues;
@@ -36,7 +36,7 @@ public:
     AssetRef<AudioClip> deathSound;
     AssetRef<AudioClip> hurtSound;
     Ref<SceneObject> stars;        ///< effect shown where an enemy died
-    Ref<EnemyPatrol> enemyPatrol;  ///< stopped on death; may be empty
+    Ref<Patrol> enemyPatrol;       ///< stopped on death; may be empty
 
     /// Current hit points, 0 to startingHealth.
     float currentHealth() const { return currentHealth_; }

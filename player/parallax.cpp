@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

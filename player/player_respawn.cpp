@@ -3,17 +3,17 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
 #include "player/camera_controller.hpp"
+#include "player/game_over_handler.hpp"
 #include "player/health.hpp"
 #include "player/sound_manager.hpp"
-#include "progress/ui_manager.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
@@ -47,7 +47,7 @@ void PLayerRespawn::Describe(TypeBuilder<PLayerRespawn>& t) {
 
 void PLayerRespawn::OnCreate() {
     playerHealth.Reset(GetObject().GetComponent<Health>());
-    uiManager.Reset(GetWorld().FindFirst<UIManager>());
+    uiManager.Reset(GetWorld().FindFirst<GameOverHandler>());
     dificulty = GetWorld().Get<Store>().GetInt(keys::kDificulty);
 }
 

@@ -9,7 +9,7 @@ namespace ember {
 class Collider;
 class Health;
 class Transform;
-class UIManager;
+class GameOverHandler;
 template <class T>
 class TypeBuilder;
 
@@ -21,7 +21,7 @@ public:
     AssetRef<AudioClip> checkpointSound;
     Ref<Transform> currentCheckpoint;  ///< the last checkpoint touched; none at the start of a level
     Ref<Health> playerHealth;          ///< the player's, taken on creation
-    Ref<UIManager> uiManager;          ///< the scene's first, found on creation
+    Ref<GameOverHandler> uiManager;    ///< the scene's first (its UIManager), found on creation
     int respawnCount = 0;              ///< respawns used in this level
     int dificulty = 0;                 ///< the stored difficulty, read on creation (absent: 0)
 

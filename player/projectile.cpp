@@ -6,15 +6,14 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
-#include "traps/globo.hpp"
 
 namespace ember {
 namespace {
@@ -107,10 +106,19 @@ void Projectile::OnTriggerEnter(Collider& other) {
     if (target.CompareTag(tags::kAreaBoss2)) return;
     if (target.CompareTag(tags::kGlobo)) {
         Explode();
-        if (Globo* balloon = target.GetComponent<Globo>()) balloon->Explode();
+        BurstBalloon(target);
     }
     if (FliesThrough(target)) return;
     Hurt(target);
+}
+
+// The balloon is a trap, and traps/ stands above player/: it is reached by its kind's name and
+// told to burst by its method's name.
+void Projectile::BurstBalloon(SceneObject& balloon) {
+    Component* globo = balloon.FindComponentOfKind("Globo");
+    if (!globo) return;
+    std::string problem = CallMethodByName(*globo, "Explode");
+    if (!problem.empty()) GetWorld().GetLog().Error(balloon.Path() + ": Projectile: " + problem);
 }
 
 void Projectile::Hurt(SceneObject& target) {

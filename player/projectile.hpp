@@ -40,6 +40,7 @@ public:
 private:
     void Explode();
     void Hurt(SceneObject& target);
+    void BurstBalloon(SceneObject& balloon);
 };
 
 }  // namespace ember

@@ -1,7 +1,7 @@
 #include "player/room.hpp"
 
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

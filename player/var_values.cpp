@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
 

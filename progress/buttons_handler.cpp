@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 namespace {

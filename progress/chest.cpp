@@ -5,11 +5,11 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_action.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/sound_manager.hpp"
 #include "progress/controller_chests_count.hpp"
@@ -17,7 +17,7 @@
 namespace ember {
 
 void chest::Describe(TypeBuilder<chest>& t) {
-    t.Field("chestController", &chest::chestController)
+    t.Field("chestController", &chest::chestController).Required()
         .Field("pickupSound", &chest::pickupSound)
         .Field("anim", &chest::anim)
         .Field("chestItem", &chest::chestItem)

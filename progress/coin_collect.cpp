@@ -2,11 +2,11 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "progress/coin_pickup.hpp"
 #include "progress/controller_chests_count.hpp"
 
@@ -14,7 +14,7 @@ namespace ember {
 
 void CoinCollect::Describe(TypeBuilder<CoinCollect>& t) {
     t.Field("pickupSound", &CoinCollect::pickupSound)
-        .Field("chest", &CoinCollect::chest)
+        .Field("chest", &CoinCollect::chest).Required()
         .Field("rb", &CoinCollect::rb);
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
@@ -16,7 +16,7 @@
 namespace ember {
 
 void ControllerChestsCount::Describe(TypeBuilder<ControllerChestsCount>& t) {
-    t.Field("VarsValues", &ControllerChestsCount::VarsValues)
+    t.Field("VarsValues", &ControllerChestsCount::VarsValues).Required()
         .Field("chest1", &ControllerChestsCount::chest1)
         .Field("chest2", &ControllerChestsCount::chest2)
         .Field("chest3", &ControllerChestsCount::chest3)
@@ -29,7 +29,7 @@ void ControllerChestsCount::Describe(TypeBuilder<ControllerChestsCount>& t) {
         .Field("chest3Total", &ControllerChestsCount::chest3Total)
         .Field("coinCount", &ControllerChestsCount::coinCount)
         .Field("totalCoin", &ControllerChestsCount::totalCoin)
-        .Field("levelIndex", &ControllerChestsCount::levelIndex)
+        .Field("levelIndex", &ControllerChestsCount::levelIndex).Required()
         .Method("UpdateChest", &ControllerChestsCount::UpdateChest)
         .Method("updateCoin", &ControllerChestsCount::updateCoin);
 }

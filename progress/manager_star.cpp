@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/text_label.hpp"
 #include "progress/level_rating.hpp"

@@ -1,7 +1,7 @@
 #include "progress/star_handler.hpp"
 
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "progress/level_rating.hpp"
 
 namespace ember {

@@ -4,9 +4,9 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
@@ -38,7 +38,7 @@ void UiHandlerLevel::Describe(TypeBuilder<UiHandlerLevel>& t) {
         .Field("levelStatus", &UiHandlerLevel::levelStatus)
         .Field("scoreText", &UiHandlerLevel::scoreText)
         .Field("stars", &UiHandlerLevel::stars)
-        .Field("levelIndex", &UiHandlerLevel::levelIndex)
+        .Field("levelIndex", &UiHandlerLevel::levelIndex).Required()
         .Field("finishSfx", &UiHandlerLevel::finishSfx)
         .Method("ShowLevelDialog", &UiHandlerLevel::ShowLevelDialog);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/asset.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
+#include "player/game_over_handler.hpp"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ class TypeBuilder;
 
 /// The in-level screens of a level scene: pause, game over, and the buttons that leave the level.
 /// Pausing and the end screens stop the game through the time scale (0 stopped, 1 normal).
-class UIManager final : public Behaviour {
+class UIManager final : public GameOverHandler {
 public:
     Ref<SceneObject> gameOverScreen;  ///< switched off during play
     AssetRef<AudioClip> gameOverSound;
@@ -30,7 +31,7 @@ public:
     /// Normal speed, then reloads the current scene by name.
     void Restart();
     /// Stops the game, shows the game-over screen and plays its sound. Called by the player's respawn.
-    void GameOver();
+    void GameOver() override;
     /// Loads the main menu; the time scale is left as it is.
     void MainMenu();
     /// Loads the level map; the time scale is left as it is.

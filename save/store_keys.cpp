@@ -1,17 +1,17 @@
 #include "save/store_keys.hpp"
 
-#include <cassert>
+#include "platform/system/assertion.hpp"
 
 namespace ember::keys {
 namespace {
 
 std::string Built(std::string_view prefix, int number, std::string_view suffix = "") {
-    assert(number >= 0 && "key numbers are levels or item indexes, never negative");
+    EMBER_ASSERT(number >= 0, "key numbers are levels or item indexes, never negative");
     return std::string(prefix) + std::to_string(number) + std::string(suffix);
 }
 
 std::string ChestPrefix(int kind, std::string_view after) {
-    assert(kind >= 1 && kind <= 3 && "chest kinds are 1, 2 and 3");
+    EMBER_ASSERT(kind >= 1 && kind <= 3, "chest kinds are 1, 2 and 3");
     return "Chest" + std::to_string(kind) + std::string(after);
 }
 

@@ -3,8 +3,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "traps/lever.hpp"
 
 namespace ember {

@@ -1,7 +1,7 @@
 #include "traps/balloon.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/random.hpp"
 #include "traps/balloon_player.hpp"
 

@@ -1,8 +1,8 @@
 #include "traps/balloon_player.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

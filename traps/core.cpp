@@ -3,14 +3,14 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 
 void Core::Describe(TypeBuilder<Core>& t) {
     t.Field("collect", &Core::collect)
-        .Field("enemy", &Core::enemy)
+        .Field("enemy", &Core::enemy).Required()
         .Field("inTrigger", &Core::inTrigger)
         .Field("collectSound", &Core::collectSound)
         .Method("PerformCollect", &Core::PerformCollect)

@@ -2,13 +2,13 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 
 void CoreHandler::Describe(TypeBuilder<CoreHandler>& t) {
-    t.Field("enemy", &CoreHandler::enemy).Field("core", &CoreHandler::core).Field("coreColor", &CoreHandler::coreColor);
+    t.Field("enemy", &CoreHandler::enemy).Required().Field("core", &CoreHandler::core).Field("coreColor", &CoreHandler::coreColor);
 }
 
 void CoreHandler::OnCreate() {

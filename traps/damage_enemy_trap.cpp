@@ -2,9 +2,9 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
@@ -13,7 +13,7 @@
 namespace ember {
 
 void DamageEnemyTrap::Describe(TypeBuilder<DamageEnemyTrap>& t) {
-    t.Field("VarsValues", &DamageEnemyTrap::VarsValues)
+    t.Field("VarsValues", &DamageEnemyTrap::VarsValues).Required()
         .Field("appearSpike", &DamageEnemyTrap::appearSpike)
         .Field("active", &DamageEnemyTrap::active);
 }

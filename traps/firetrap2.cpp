@@ -4,15 +4,15 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "traps/firetrap.hpp"
 
 namespace ember {
 
-void Firetrap2::Describe(TypeBuilder<Firetrap2>& t) { t.Field("parent", &Firetrap2::parent); }
+void Firetrap2::Describe(TypeBuilder<Firetrap2>& t) { t.Field("parent", &Firetrap2::parent).Required(); }
 
 // The cycle runs here, not on the trap: it ends if this plate is switched off.
 void Firetrap2::OnTriggerEnter(Collider& other) {

@@ -4,10 +4,10 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/tile_map.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 
@@ -16,7 +16,7 @@ void HiddenZone::Describe(TypeBuilder<HiddenZone>& t) {
         .Field("disappearRate", &HiddenZone::disappearRate)
         .Field("playerEnter", &HiddenZone::playerEnter)
         .Field("toggleWall", &HiddenZone::toggleWall)
-        .Field("wall", &HiddenZone::wall)
+        .Field("wall", &HiddenZone::wall).Required()
         .Field("Light", &HiddenZone::Light);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 namespace {
@@ -17,8 +17,8 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 }  // namespace
 
 void Jeweler::Describe(TypeBuilder<Jeweler>& t) {
-    t.Field("chest", &Jeweler::chest)
-        .Field("Joy", &Jeweler::Joy)
+    t.Field("chest", &Jeweler::chest).Required()
+        .Field("Joy", &Jeweler::Joy).Required()
         .Field("textHelp", &Jeweler::textHelp)
         .Field("textReward", &Jeweler::textReward)
         .Field("textCrystal", &Jeweler::textCrystal)

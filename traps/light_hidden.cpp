@@ -1,6 +1,6 @@
 #include "traps/light_hidden.hpp"
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

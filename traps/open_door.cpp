@@ -3,9 +3,9 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/text_label.hpp"
 
@@ -16,7 +16,7 @@ void openDoor::Describe(TypeBuilder<openDoor>& t) {
         .Field("lockDoor", &openDoor::lockDoor)
         .Field("unlock", &openDoor::unlock)
         .Field("keyCollected", &openDoor::keyCollected)
-        .Field("key", &openDoor::key)
+        .Field("key", &openDoor::key).Required()
         .Field("collect", &openDoor::collect)
         .Field("canvasObject", &openDoor::canvasObject)
         .Field("keyCount", &openDoor::keyCount)

@@ -3,8 +3,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

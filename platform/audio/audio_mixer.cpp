@@ -1,11 +1,11 @@
 #include "platform/audio/audio_mixer.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <set>
 
+#include "platform/system/assertion.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -87,7 +87,7 @@ AudioMixer AudioMixer::LoadOrDefault(const std::filesystem::path& file, Log& log
 }
 
 AudioMixer::AudioMixer(const AudioMixerDef& def) {
-    assert(Check(def).empty() && "mixer definition must pass AudioMixer::Check");
+    EMBER_ASSERT(Check(def).empty(), "mixer definition must pass AudioMixer::Check");
     for (const AudioMixerGroupDef& group : def.groups) {
         int index = static_cast<int>(groups_.size());
         groups_.push_back({group.name, group.parent.empty() ? -1 : FindGroup(group.parent), 1.0f});
@@ -124,12 +124,12 @@ int AudioMixer::FindGroup(std::string_view name) const {
 }
 
 const std::string& AudioMixer::GroupName(int group) const {
-    assert(group >= 0 && group < GroupCount());
+    EMBER_ASSERT(group >= 0 && group < GroupCount(), "a group index of this mixer");
     return groups_[static_cast<std::size_t>(group)].name;
 }
 
 float AudioMixer::GroupGain(int group) const {
-    assert(group >= 0 && group < GroupCount());
+    EMBER_ASSERT(group >= 0 && group < GroupCount(), "a group index of this mixer");
     return groups_[static_cast<std::size_t>(group)].gain;
 }
 

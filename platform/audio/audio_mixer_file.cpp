@@ -1,16 +1,15 @@
 // Reading the mixer file; the format is described with AudioMixer.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_mixer.hpp"
+#include "platform/data/json_document.hpp"
 
 namespace ember {
 namespace {
 
-using nlohmann::json;
+using json = SortedJsonDocument;
 
 std::string UnknownField(const json& object, std::initializer_list<std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
@@ -65,18 +64,15 @@ std::string ReadDef(const json& root, AudioMixerDef& def) {
 }  // namespace
 
 std::optional<AudioMixerDef> AudioMixer::LoadDef(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    json root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        error = file.string() + ": is not valid JSON";
+    std::vector<DataProblem> problems;
+    std::optional<json> root = ReadJsonDocument<json>(file, file.string(), problems);
+    if (!problems.empty()) {
+        // The first is enough: the mixer file is small, and the rest often follow from it.
+        error = problems.front().Text();
         return std::nullopt;
     }
     AudioMixerDef def;
-    if (std::string problem = ReadDef(root, def); !problem.empty()) {
+    if (std::string problem = ReadDef(*root, def); !problem.empty()) {
         error = file.string() + ": " + problem;
         return std::nullopt;
     }

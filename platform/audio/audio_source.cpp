@@ -3,8 +3,8 @@
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

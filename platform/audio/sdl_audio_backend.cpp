@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cassert>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/system/assertion.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -92,7 +92,7 @@ std::string Utf8(const std::filesystem::path& file) {
 SdlAudioBackend::SdlAudioBackend(Log& log, std::filesystem::path dataRoot, const SdlAudioSettings& settings)
     : log_(log), dataRoot_(std::move(dataRoot)), clips_(std::make_unique<detail::SdlMixerClips>()) {
     [[maybe_unused]] bool another = backendExists.exchange(true);
-    assert(!another && "only one SdlAudioBackend at a time: the sound device belongs to the process");
+    EMBER_ASSERT(!another, "only one SdlAudioBackend at a time: the sound device belongs to the process");
     Open(settings);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/core/scene_object.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -66,6 +66,13 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     world_->OnComponentAdded(added);
     return added;
+}
+
+Component* SceneObject::FindComponentOfKind(std::string_view kind) const {
+    for (const auto& component : components_) {
+        if (component->Type() && component->Type()->name == kind) return component.get();
+    }
+    return nullptr;
 }
 
 }  // namespace ember

@@ -64,6 +64,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// The first component registered as exactly `kind` ("Globo"), or nullptr: how code reaches a
+    /// component whose header it may not include (a folder above its own).
+    Component* FindComponentOfKind(std::string_view kind) const;
 
     /// True while the object belongs to a scene being built and has had no calls yet.
     bool IsStaged() const { return !live_; }

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/game_clock.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -116,7 +116,7 @@ Transform& Transform::GetChild(int index) const { return GetObject().Children().
 
 }  // namespace ember
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 // Registered so that fields can refer to transforms by kind; every object already has one.

@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/core/game_clock.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/scheduler.hpp"
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -149,7 +149,7 @@ T* World::Find() const {
 template <class T>
 T& World::Get() const {
     T* service = Find<T>();
-    assert(service && "service was never provided to the world");
+    EMBER_ASSERT(service, "service was never provided to the world");
     return *service;
 }
 

@@ -1,8 +1,8 @@
 // Copies of objects made from templates.
 #include <unordered_map>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

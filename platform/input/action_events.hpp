@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/core/behaviour.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/input/input_action.hpp"
 #include "platform/input/input_action_ref.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

@@ -1,14 +1,15 @@
 #include "platform/input/binding_set.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "platform/data/json_document.hpp"
+#include "platform/scene/data_file_kinds.hpp"
 
 namespace ember {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// In file order: actions are listed in the order the file gives them.
+using Json = JsonDocument;
 
 // Collects problems with the place they were found: file, action, field.
 class Checker {
@@ -202,66 +203,62 @@ std::optional<ActionDefinition> ReadAction(const std::string& name, const Json& 
     return definition;
 }
 
-// The reader keeps the last of two equal keys; a repeated action or field would silently
-// lose the first, so the parse watches for repeats and reports them.
-class RepeatWatch {
-public:
-    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) open_.emplace_back();
-        if (event == Json::parse_event_t::object_end && !open_.empty()) open_.pop_back();
-        if (event == Json::parse_event_t::key && !open_.empty() && depth > 0)
-            Seen(depth, parsed.get<std::string>());
-        return true;
+// A repeated action or field would silently lose one of its values; each is named as the
+// action and field it repeats.
+void ReportRepeats(const DataValue& value, const std::string& action, bool isActions, Checker& check) {
+    if (value.IsList()) {
+        for (const DataValue& item : value.items) ReportRepeats(item, action, false, check);
+        return;
     }
-    const std::vector<std::string>& Repeated() const { return repeated_; }
-
-private:
-    void Seen(int depth, std::string key) {
-        path_.resize(static_cast<std::size_t>(depth - 1));  // keys of the top object are at depth 1
-        path_.push_back(key);
-        if (open_.back().insert(key).second) return;
-        bool inActions = path_.size() >= 2 && path_[0] == "actions";
-        if (inActions && path_.size() == 2)
-            repeated_.push_back("action \"" + key + "\" appears twice");
-        else if (inActions)
-            repeated_.push_back("action \"" + path_[1] + "\": field " + key + ": appears twice");
+    if (!value.IsMap()) return;
+    for (const std::string& key : value.repeatedKeys) {
+        if (isActions)
+            check.FileError("action \"" + key + "\" is given more than once");
+        else if (!action.empty())
+            check.FileError("action \"" + action + "\": field " + key + ": given more than once");
         else
-            repeated_.push_back("field " + key + ": appears twice");
+            check.FileError("key \"" + key + "\" is given more than once");
     }
-
-    std::vector<std::set<std::string>> open_;
-    std::vector<std::string> path_;
-    std::vector<std::string> repeated_;
-};
+    for (std::size_t i = 0; i < value.keys.size(); ++i) {
+        if (isActions)
+            ReportRepeats(value.values[i], value.keys[i], false, check);
+        else
+            ReportRepeats(value.values[i], action, action.empty() && value.keys[i] == "actions", check);
+    }
+}
 
 }  // namespace
 
 std::optional<BindingSet> BindingSet::Load(const std::filesystem::path& file,
                                            std::vector<std::string>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         errors.push_back(file.string() + ": cannot be read; it binds the input actions to keys and buttons");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), errors);
+    DataValue root;
+    if (std::optional<DataProblem> problem = ReadDataFile(file, file.string(), root)) {
+        errors.push_back(problem->Text());
+        return std::nullopt;
+    }
+    return FromValue(root, file.string(), errors);
 }
 
 std::optional<BindingSet> BindingSet::Parse(std::string_view text, std::string_view fileName,
                                             std::vector<std::string>& errors) {
-    Checker check(fileName, errors);
-    Json json;
-    RepeatWatch watch;
-    try {
-        json = Json::parse(text, [&watch](int depth, Json::parse_event_t event, Json& parsed) {
-            return watch(depth, event, parsed);
-        });
-    } catch (const Json::exception& error) {  // a syntax error, or a number too large ("1e999")
-        check.FileError(std::string("is not valid JSON: ") + error.what());
+    DataValue root;
+    if (std::optional<DataProblem> problem = ParseData(text, std::string(fileName), root)) {
+        errors.push_back(problem->Text());
         return std::nullopt;
     }
-    for (const std::string& repeated : watch.Repeated()) check.FileError(repeated);
+    return FromValue(root, fileName, errors);
+}
+
+std::optional<BindingSet> BindingSet::FromValue(const DataValue& root, std::string_view fileName,
+                                                std::vector<std::string>& errors) {
+    Checker check(fileName, errors);
+    ReportRepeats(root, "", false, check);
+    const Json json = ToDocument<Json>(root);
     if (!json.is_object() || !json.contains("actions") || !json["actions"].is_object()) {
         check.FileError("field actions: expected an object of actions by name");
         return std::nullopt;
@@ -282,6 +279,16 @@ const ActionDefinition* BindingSet::Find(std::string_view name) const {
         if (action.name == name) return &action;
     }
     return nullptr;
+}
+
+void AddInputFileKinds(DataFileKinds& kinds) {
+    kinds.Add({"input bindings", "bindings.json", [](const DataCheckContext&) -> DataFileChecker {
+                   return [](const std::filesystem::path& file, const std::string&) {
+                       std::vector<std::string> errors;
+                       BindingSet::Load(file, errors);
+                       return errors;
+                   };
+               }});
 }
 
 }  // namespace ember

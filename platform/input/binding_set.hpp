@@ -9,6 +9,9 @@
 
 namespace ember {
 
+class DataFileKinds;
+struct DataValue;
+
 /// The actions of a bindings file (data/input/bindings.json; the format is in
 /// docs/input_bindings.md), read into definitions and checked before anything uses them.
 class BindingSet final {
@@ -26,7 +29,13 @@ public:
     const ActionDefinition* Find(std::string_view name) const;
 
 private:
+    static std::optional<BindingSet> FromValue(const DataValue& root, std::string_view fileName,
+                                               std::vector<std::string>& errors);
+
     std::vector<ActionDefinition> actions_;
 };
+
+/// The input module's data file: data/input/bindings.json, checked by reading it.
+void AddInputFileKinds(DataFileKinds& kinds);
 
 }  // namespace ember

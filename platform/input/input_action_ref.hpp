@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/field_ops.hpp"
+#include "platform/core/field_ops.hpp"
 
 namespace ember {
 

@@ -1,9 +1,9 @@
 #include "platform/input/input_system.hpp"
 
-#include <cassert>
 
 #include "platform/input/binding_set.hpp"
 #include "platform/input/pointer_handler.hpp"
+#include "platform/system/assertion.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -44,7 +44,7 @@ InputSystem::~InputSystem() = default;
 
 InputAction& InputSystem::AddAction(std::string name, ActionKind kind) {
     if (InputAction* existing = FindAction(name)) {
-        assert(existing->Kind() == kind && "an action of this name exists with another kind");
+        EMBER_ASSERT(existing->Kind() == kind, "an action of this name exists with another kind");
         return *existing;
     }
     actions_.push_back(std::make_unique<InputAction>(std::move(name), kind));
@@ -71,12 +71,12 @@ void InputSystem::ApplyBindings(const BindingSet& bindings) {
 }
 
 void InputSystem::SetVirtualValue(InputAction& action, Vector2 value) {
-    assert(action.Kind() == ActionKind::Value2D && "a virtual stick drives a 2D action");
+    EMBER_ASSERT(action.Kind() == ActionKind::Value2D, "a virtual stick drives a 2D action");
     virtualChanges_.push_back({&action, value, false});
 }
 
 void InputSystem::SetVirtualButton(InputAction& action, bool down) {
-    assert(action.Kind() == ActionKind::Button && "a virtual button drives a button action");
+    EMBER_ASSERT(action.Kind() == ActionKind::Button, "a virtual button drives a button action");
     virtualChanges_.push_back({&action, {0, 0}, down});
 }
 

@@ -1,6 +1,6 @@
 #include "platform/input/keyboard.hpp"
 
-#include <cassert>
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -18,7 +18,7 @@ bool Keyboard::Apply(Key key, bool down) {
 
 Key Keyboard::Named(std::string_view keyName) {
     std::optional<Key> key = FindKey(keyName);
-    assert(key && "not an SDL key name");
+    EMBER_ASSERT(key, "not an SDL key name");
     return key.value_or(Key{});
 }
 

@@ -1,6 +1,6 @@
 #include "platform/physics/box_collider_2d.hpp"
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

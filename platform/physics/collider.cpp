@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/detail/physics_engine.hpp"
 #include "platform/physics/detail/physics_limits.hpp"
 #include "platform/physics/physics_world.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

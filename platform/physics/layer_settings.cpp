@@ -1,15 +1,15 @@
 #include "platform/physics/layer_settings.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "platform/data/json_document.hpp"
 #include "platform/physics/layer_names.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/scene/data_file_kinds.hpp"
 
 namespace ember {
 namespace {
 
-using Json = nlohmann::json;
+using Json = SortedJsonDocument;
 
 struct LayerSettings {
     LayerNames names;
@@ -63,13 +63,17 @@ void ReadIgnored(const Json& ignore, const std::string& label, LayerSettings& ou
 
 LayerSettings Read(const std::filesystem::path& file, const std::string& label, std::vector<std::string>& errors) {
     LayerSettings settings;
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         errors.push_back(label + ": cannot be read; it names the physics layers");
         return settings;
     }
-    Json json = Json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::vector<DataProblem> problems;
+    std::optional<Json> read = ReadJsonDocument<Json>(file, label, problems);
+    for (const DataProblem& problem : problems) errors.push_back(problem.Text());
+    if (!read) return settings;
+    const Json& json = *read;
+    if (!json.is_object()) {
         errors.push_back(label + ": is not a valid JSON object");
         return settings;
     }
@@ -104,6 +108,14 @@ std::vector<std::string> CheckLayerSettings(const std::filesystem::path& file, c
     std::vector<std::string> errors;
     Read(file, label, errors);
     return errors;
+}
+
+void AddPhysicsFileKinds(DataFileKinds& kinds) {
+    kinds.Add({"physics layers", "physics/layers.json", [](const DataCheckContext&) -> DataFileChecker {
+                   return [](const std::filesystem::path& file, const std::string& label) {
+                       return CheckLayerSettings(file, label);
+                   };
+               }});
 }
 
 }  // namespace ember

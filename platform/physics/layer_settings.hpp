@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class DataFileKinds;
+
 class PhysicsWorld;
 
 /// The game's physics layers, from data/physics/layers.json:
@@ -21,5 +23,8 @@ std::function<std::optional<int>(std::string_view)> LayerLookupOf(const PhysicsW
 
 /// Checks the file without a physics world (for --check-data).
 std::vector<std::string> CheckLayerSettings(const std::filesystem::path& file, const std::string& label);
+
+/// The physics module's data file: data/physics/layers.json, checked without a physics world.
+void AddPhysicsFileKinds(DataFileKinds& kinds);
 
 }  // namespace ember

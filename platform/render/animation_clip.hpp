@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/asset.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

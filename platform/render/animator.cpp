@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/state_behaviour_registry.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 namespace {

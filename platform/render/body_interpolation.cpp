@@ -1,13 +1,13 @@
 #include "platform/render/body_interpolation.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -30,7 +30,7 @@ void BodyInterpolation::PollInput() { remainder_ += world_.Clock().FrameTime(); 
 void BodyInterpolation::StepPhysics(float seconds) { remainder_ -= seconds; }
 
 void BodyInterpolation::Apply() {
-    assert(saved_.empty() && "Apply twice without Restore");
+    EMBER_ASSERT(saved_.empty(), "Apply twice without Restore");
     alpha_ = Alpha();
     // Only `this` is captured, so the visitor fits in the std::function without allocating.
     world_.ForEachObject([this](SceneObject& object) {

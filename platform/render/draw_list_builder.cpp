@@ -7,38 +7,16 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/affine.hpp"
 #include "platform/render/camera_brain.hpp"
 #include "platform/render/display.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/tile_map.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/rectangle.hpp"
-#include "platform/ui/text_label.hpp"
-#include "platform/ui/text_material.hpp"
-#include "platform/ui/ui_system.hpp"
 
 namespace ember {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-constexpr int kMaxGlyphPixels = 512;
-
-/// An affine map of the plane, known by where it sends the origin and the two unit vectors: every
-/// chain of transforms, camera and picture flip here is one, so corners cost two multiply-adds.
-struct Affine {
-    Vector2 origin{0, 0};
-    Vector2 x{1, 0};
-    Vector2 y{0, 1};
-
-    Vector2 operator()(Vector2 p) const { return origin + x * p.x + y * p.y; }
-    template <class Map>
-    static Affine Sample(Map map) {
-        Vector2 o = map(Vector2(0, 0));
-        return {o, map(Vector2(1, 0)) - o, map(Vector2(0, 1)) - o};
-    }
-};
 
 Affine ObjectToPixels(const Transform& transform, const auto& toPixels) {
     const glm::mat4 toWorld = transform.LocalToWorld();
@@ -47,20 +25,12 @@ Affine ObjectToPixels(const Transform& transform, const auto& toPixels) {
 
 DrawVertex Vertex(Vector2 position, DrawColor color, Vector2 uv) { return {position, color, uv}; }
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // UVs of a pixel rectangle of a texture (v down from the top edge), `inset` pixels inside it.
 void PixelRectUv(const PixelRect& rect, const TextureInfo& texture, float inset, Vector2& min, Vector2& max) {
     const float w = static_cast<float>(std::max(texture.width, 1));
     const float h = static_cast<float>(std::max(texture.height, 1));
     min = {(static_cast<float>(rect.x) + inset) / w, (static_cast<float>(rect.y) + inset) / h};
     max = {(static_cast<float>(rect.x + rect.width) - inset) / w, (static_cast<float>(rect.y + rect.height) - inset) / h};
-}
-
-// The point of the unit square's edge in direction `degrees` (the square's corners at 45 + 90k).
-Vector2 SquareEdge(float degrees) {
-    float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
-    return Vector2(c, s) / std::max(std::abs(c), std::abs(s));
 }
 
 }  // namespace
@@ -81,7 +51,7 @@ void DrawListBuilder::Build(const World& world, Vector2 pixels, DrawList& out, V
     const CameraBrain* brain = world.Find<CameraBrain>();
     followShift_ = brain && brain->Active() ? followShift : Vector2(0, 0);
     for (std::size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], i == 0);
-    if (const UiSystem* ui = world.Find<UiSystem>()) DrawCanvases(*ui);
+    if (const ScreenOverlay* overlay = world.Find<ScreenOverlay>()) DrawOverlay(*overlay);
     out_ = nullptr;
 }
 
@@ -264,131 +234,41 @@ void DrawListBuilder::DrawParticles(const ParticleSystem& system, const Projecti
     }
 }
 
-// ---- the canvases ----
+// ---- the screen overlay ----
 
-Vector2 DrawListBuilder::UiToPixels(Vector2 screen) const {
+void DrawListBuilder::DrawOverlay(const ScreenOverlay& overlay) {
+    const Vector2 screen = overlay.ScreenSize();
+    uiScale_ = {screen.x > 0 ? pixels_.x / screen.x : 1.0f, screen.y > 0 ? pixels_.y / screen.y : 1.0f};
+    overlay.DrawOverlay(*this);
+}
+
+Vector2 DrawListBuilder::ScreenToPicture(Vector2 screen) const {
     return {screen.x * uiScale_.x, pixels_.y - screen.y * uiScale_.y};
 }
 
-void DrawListBuilder::DrawCanvases(const UiSystem& ui) {
-    const Vector2 screen = ui.ScreenSize();
-    uiScale_ = {screen.x > 0 ? pixels_.x / screen.x : 1.0f, screen.y > 0 ? pixels_.y / screen.y : 1.0f};
-    ui.ForEachGraphic([this](const Graphic& graphic) { graphic.Accept(*this); });
+TextureId DrawListBuilder::SpriteTexture(const std::shared_ptr<const Sprite>& sprite, Vector2& uvMin,
+                                         Vector2& uvMax) {
+    const TextureInfo& info = SpriteTexture(sprite);
+    PixelRectUv(sprite->Rect(), info, inset_, uvMin, uvMax);
+    return info.id;
 }
 
-void DrawListBuilder::Visit(const Image& image) {
-    const Rectangle& rect = *image.Rect();
-    TextureId texture = 0;
-    Vector2 uvMin{0, 0}, uvMax{1, 1};
-    if (image.sprite) {
-        const TextureInfo& info = SpriteTexture(image.sprite);
-        texture = info.id;
-        PixelRectUv(image.sprite->Rect(), info, inset_, uvMin, uvMax);
-    }
-    const DrawColor color = ToDrawColor(image.DrawColor());
-    ++stats_.images;
-    if (image.fillMode == FillMode::Radial) {
-        DrawRadial(image, texture, uvMin, uvMax, color);
-        return;
-    }
-    const RectArea area = image.DrawArea();
-    const RectArea shown = image.FilledArea();
-    if (shown.width <= 0 || shown.height <= 0 || area.width <= 0 || area.height <= 0) return;
-    const Affine map = Affine::Sample([&](Vector2 p) { return UiToPixels(rect.LocalToScreen(p)); });
-    auto uvAt = [&](Vector2 p) {
-        Vector2 t = (p - area.Min()) / area.Size();
-        return Vector2(uvMin.x + t.x * (uvMax.x - uvMin.x), uvMax.y - t.y * (uvMax.y - uvMin.y));
-    };
-    const Vector2 corners[4] = {shown.Min(), {shown.x, shown.y + shown.height}, shown.Max(),
-                                {shown.x + shown.width, shown.y}};
-    DrawVertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = Vertex(map(corners[i]), color, uvAt(corners[i]));
-    out_->AddQuad(texture, quad);
+GlyphImage DrawListBuilder::Glyph(char32_t codePoint, int pixelSize) {
+    return backend_.Glyph(codePoint, pixelSize);
 }
 
-void DrawListBuilder::DrawRadial(const Image& image, TextureId texture, Vector2 uvMin, Vector2 uvMax,
-                                 DrawColor color) {
-    const float fraction = image.FillFraction();
-    const RectArea area = image.DrawArea();
-    if (fraction <= 0 || area.width <= 0 || area.height <= 0) return;
-    const Rectangle& rect = *image.Rect();
-    const Affine map = Affine::Sample([&](Vector2 p) { return UiToPixels(rect.LocalToScreen(p)); });
-    const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-    const float start = starts[((image.fillFrom % 4) + 4) % 4];
-    const float sweep = fraction * 360;
-    const float turn = image.clockwise ? -1.0f : 1.0f;
-    // Angles along the sweep: its start, the square's corners it passes, its end.
-    float offsets[6];
-    int count = 0;
-    offsets[count++] = 0;
-    float corners[4];
-    for (int k = 0; k < 4; ++k) corners[k] = std::fmod(((45.0f + 90.0f * k) - start) * turn + 720.0f, 360.0f);
-    std::sort(corners, corners + 4);
-    for (float offset : corners) {
-        if (offset > 0 && offset < sweep) offsets[count++] = offset;
-    }
-    offsets[count++] = sweep;
-    const Vector2 centre = area.Center(), half = area.Size() * 0.5f;
-    auto vertexAt = [&](Vector2 local) {
-        Vector2 t = (local - area.Min()) / area.Size();
-        return Vertex(map(local), color, {uvMin.x + t.x * (uvMax.x - uvMin.x), uvMax.y - t.y * (uvMax.y - uvMin.y)});
-    };
-    scratch_.clear();
-    scratchIndices_.clear();
-    scratch_.push_back(vertexAt(centre));
-    for (int i = 0; i < count; ++i) scratch_.push_back(vertexAt(centre + SquareEdge(start + turn * offsets[i]) * half));
-    for (int i = 1; i + 1 < static_cast<int>(scratch_.size()); ++i) {
-        for (int index : {0, i, i + 1}) scratchIndices_.push_back(index);
-    }
-    out_->AddTriangles(texture, scratch_, scratchIndices_);
+void DrawListBuilder::AddQuad(TextureId texture, const DrawVertex (&corners)[4]) {
+    out_->AddQuad(texture, corners);
 }
 
-void DrawListBuilder::Visit(const TextLabel& text) {
-    ++stats_.texts;
-    if (text.GlyphCount() == 0) return;
-    const Rectangle& rect = *text.Rect();
-    const float scale = glm::length(UiToPixels(rect.LocalToScreen({0, 1})) - UiToPixels(rect.LocalToScreen({0, 0})));
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize() * scale)), 1, kMaxGlyphPixels);
-    DrawUnderlay(text, pixelSize);
-    DrawGlyphs(text, pixelSize, {0, 0}, nullptr);
+void DrawListBuilder::AddTriangles(TextureId texture, std::span<const DrawVertex> vertices,
+                                   std::span<const int> indices) {
+    out_->AddTriangles(texture, vertices, indices);
 }
 
-void DrawListBuilder::DrawUnderlay(const TextLabel& text, int pixelSize) {
-    const std::shared_ptr<TextMaterial> material = text.SharedMaterial();
-    if (!material || !material->HasColor(TextMaterial::kUnderlayColor)) return;
-    const Color underlay = Multiply(material->GetColor(TextMaterial::kUnderlayColor), text.Tint());
-    const DrawColor color = ToDrawColor(underlay);
-    const Vector2 offset{material->GetFloat(TextMaterial::kUnderlayOffsetX),
-                         material->GetFloat(TextMaterial::kUnderlayOffsetY)};
-    DrawGlyphs(text, pixelSize, offset, &color);
-}
-
-void DrawListBuilder::DrawGlyphs(const TextLabel& text, int pixelSize, Vector2 offset, const DrawColor* only) {
-    const Rectangle& rect = *text.Rect();
-    const Affine map = Affine::Sample([&](Vector2 p) { return UiToPixels(rect.LocalToScreen(p)); });
-    const Color tint = text.Tint();
-    const bool counting = only == nullptr;
-    for (int g = 0; g < text.GlyphCount(); ++g) {
-        const char32_t codePoint = text.Character(text.Glyph(g).character).codePoint;
-        const GlyphImage glyph = backend_.Glyph(codePoint, pixelSize);
-        if (counting) {
-            ++stats_.glyphs;
-            stats_.missingGlyphs += glyph.missing ? 1 : 0;
-        }
-        if (glyph.texture == 0) continue;
-        const GlyphQuad& vertices = text.GetGlyphVertices(g);
-        DrawVertex quad[4];
-        for (int k = 0; k < 4; ++k) {
-            const TextVertex& v = vertices[k];
-            // The layout's v runs up the glyph's cell; the texture's runs down.
-            Vector2 uv{glyph.uvMin.x + v.uv.x * (glyph.uvMax.x - glyph.uvMin.x),
-                       glyph.uvMax.y - v.uv.y * (glyph.uvMax.y - glyph.uvMin.y)};
-            DrawColor color = only ? *only : ToDrawColor(Multiply(v.color, tint));
-            if (only) color.a = static_cast<std::uint8_t>(color.a * std::clamp(v.color.a, 0.0f, 1.0f) + 0.5f);
-            quad[k] = Vertex(map(ToVector2(v.position) + offset), color, uv);
-        }
-        out_->AddQuad(glyph.texture, quad);
-    }
+void DrawListBuilder::CountGlyph(bool missing) {
+    ++stats_.glyphs;
+    stats_.missingGlyphs += missing ? 1 : 0;
 }
 
 }  // namespace ember

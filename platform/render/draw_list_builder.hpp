@@ -8,21 +8,18 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/render_backend.hpp"
-#include "platform/ui/graphic.hpp"
+#include "platform/render/screen_overlay.hpp"
 
 namespace ember {
 
 class Component;
 class SceneObject;
 class Display;
-class Image;
 class ParticleSystem;
 class Sprite;
 class SpriteRenderer;
-class TextLabel;
 class TileMap;
 class TileSet;
-class UiSystem;
 class World;
 
 /// What the last built frame held.
@@ -41,9 +38,9 @@ struct DrawStats {
 /// Turns the world into a DrawList: each enabled camera by depth (lowest first; the first fills the
 /// picture with its background colour, none at all leaves it black) draws the sprites, tile maps
 /// and particles on its culling mask's layers by sorting layer (in the Display's order), then by
-/// order within the layer, then in scene order; then every canvas of the UiSystem, in its draw
-/// order, on top. Textures and glyphs come from the backend. Nothing in the world changes.
-class DrawListBuilder final : private GraphicVisitor {
+/// order within the layer, then in scene order; then the world's ScreenOverlay (the user
+/// interface) on top. Textures and glyphs come from the backend. Nothing in the world changes.
+class DrawListBuilder final : private OverlayPainter {
 public:
     explicit DrawListBuilder(RenderBackend& backend) : backend_(backend) {}
 
@@ -78,14 +75,16 @@ private:
     void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
     void DrawTileMap(const TileMap& map, const Projection& projection);
     void DrawParticles(const ParticleSystem& system, const Projection& projection);
-    void DrawCanvases(const UiSystem& ui);
-    void Visit(const Image& image) override;
-    void Visit(const TextLabel& text) override;
-    void DrawRadial(const Image& image, TextureId texture, Vector2 uvMin, Vector2 uvMax, DrawColor color);
-    void DrawUnderlay(const TextLabel& text, int pixelSize);
-    void DrawGlyphs(const TextLabel& text, int pixelSize, Vector2 offset, const DrawColor* only);
-    /// A canvas point (screen pixels, y up) in the picture's pixels (y down).
-    Vector2 UiToPixels(Vector2 screen) const;
+    void DrawOverlay(const ScreenOverlay& overlay);
+    // What the overlay draws with.
+    Vector2 ScreenToPicture(Vector2 screen) const override;
+    TextureId SpriteTexture(const std::shared_ptr<const Sprite>& sprite, Vector2& uvMin, Vector2& uvMax) override;
+    GlyphImage Glyph(char32_t codePoint, int pixelSize) override;
+    void AddQuad(TextureId texture, const DrawVertex (&corners)[4]) override;
+    void AddTriangles(TextureId texture, std::span<const DrawVertex> vertices, std::span<const int> indices) override;
+    void CountImage() override { ++stats_.images; }
+    void CountText() override { ++stats_.texts; }
+    void CountGlyph(bool missing) override;
     const TextureInfo& SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
     const TextureInfo& TileSetTexture(const std::shared_ptr<const TileSet>& tileSet);
 
@@ -102,8 +101,6 @@ private:
     std::vector<Item> items_;
     std::vector<const Item*> visible_;
     std::vector<TextureInfo> setTextures_;
-    std::vector<DrawVertex> scratch_;
-    std::vector<int> scratchIndices_;
     // Keyed by the asset, which the entry keeps alive so its address is never reused.
     struct CachedTexture {
         std::shared_ptr<const void> asset;

@@ -1,5 +1,7 @@
 #include "platform/render/render_assets.hpp"
 
+#include "platform/scene/data_file_kinds.hpp"
+
 #include <algorithm>
 
 #include "platform/render/animator_controller_loader.hpp"
@@ -78,6 +80,13 @@ void AddRenderLoaders(AssetLibrary& assets) {
         auto sheets = [&assets](std::string_view path) { return SheetFrom(assets, path); };
         return Unwrap(LoadAnimatorController(assets.DataRoot(), Relative(assets, file), sheets), error);
     });
+}
+
+void AddRenderFileKinds(DataFileKinds& kinds) {
+    kinds.AddLoaders(&AddRenderLoaders);
+    kinds.Add({"sprite sheet", ".sheet.json", AssetKindChecker(std::string(SpriteSheet::kAssetKind))});
+    kinds.Add({"animator controller", ".controller.json",
+               AssetKindChecker(std::string(AnimatorController::kAssetKind))});
 }
 
 }  // namespace ember

@@ -1,12 +1,12 @@
 #include "platform/render/sprite.hpp"
 
-#include <cassert>
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
 Sprite::Sprite(std::string texturePath, PixelRect rect, Vector2 pivot, float pixelsPerUnit)
     : texturePath_(std::move(texturePath)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {
-    assert(pixelsPerUnit > 0 && "a sprite needs a positive pixels-per-unit");
+    EMBER_ASSERT(pixelsPerUnit > 0, "a sprite needs a positive pixels-per-unit");
 }
 
 Vector2 Sprite::Size() const {

@@ -1,6 +1,6 @@
 #include "platform/render/sprite_sheet.hpp"
 
-#include <cassert>
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -12,7 +12,7 @@ SpriteSheet::SpriteSheet(std::string imagePath, int imageWidth, int imageHeight,
       frames_(std::move(frames)) {}
 
 const AssetRef<Sprite>& SpriteSheet::Frame(int index) const {
-    assert(index >= 0 && index < FrameCount() && "sprite sheet frame out of range");
+    EMBER_ASSERT(index >= 0 && index < FrameCount(), "sprite sheet frame out of range");
     return frames_[static_cast<std::size_t>(index)];
 }
 

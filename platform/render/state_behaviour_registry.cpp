@@ -1,7 +1,8 @@
 #include "platform/render/state_behaviour_registry.hpp"
 
-#include <cassert>
 #include <cstdio>
+
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -21,8 +22,7 @@ void StateBehaviourRegistry::Insert(std::unique_ptr<StateBehaviourType> type) {
     if (byName_.contains(type->name)) {
         // Two types with one name would make controller data ambiguous; this is a build mistake.
         std::fprintf(stderr, "state behaviour type \"%s\" is registered twice\n", type->name.c_str());
-        assert(false && "state behaviour type registered twice");
-        return;
+        EMBER_ASSERT(false, "state behaviour type registered twice");
     }
     std::string key = type->name;
     byName_.emplace(std::move(key), std::move(type));
@@ -38,7 +38,7 @@ std::unique_ptr<StateBehaviour> StateBehaviourRegistry::Create(const StateBehavi
     std::unique_ptr<StateBehaviour> behaviour = type.create();
     behaviour->type_ = &type;
     if (!prototype) return behaviour;
-    assert(prototype->Type() == &type && "prototype of another state behaviour type");
+    EMBER_ASSERT(prototype->Type() == &type, "prototype of another state behaviour type");
     auto& from = const_cast<StateBehaviour&>(*prototype);
     for (const StateBehaviourField& field : type.fields)
         field.ops->copy(field.address(from), field.address(*behaviour));

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/field_ops.hpp"
 #include "platform/render/state_behaviour.hpp"
-#include "platform/scene/field_ops.hpp"
 
 namespace ember {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/transform.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

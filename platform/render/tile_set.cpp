@@ -1,13 +1,12 @@
 #include "platform/render/tile_set.hpp"
 
-#include <cassert>
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
 TileSet::TileSet(TileSetLayout layout, std::unordered_map<int, TileInfo> tiles)
     : layout_(std::move(layout)), tiles_(std::move(tiles)) {
-    assert(layout_.tileWidth > 0 && layout_.tileHeight > 0 && layout_.columns > 0 && layout_.tileCount > 0 &&
-           "a tile set needs a tile size, columns and tiles");
+    EMBER_ASSERT(layout_.tileWidth > 0 && layout_.tileHeight > 0 && layout_.columns > 0 && layout_.tileCount > 0, "a tile set needs a tile size, columns and tiles");
 }
 
 PixelRect TileSet::TileRect(int id) const {

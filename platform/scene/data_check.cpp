@@ -4,9 +4,10 @@
 #include <memory>
 #include <unordered_set>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/data/json_reader.hpp"
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/detail/json_reader.hpp"
 #include "platform/scene/scene_file_build.hpp"
 #include "platform/system/log.hpp"
 
@@ -40,6 +41,47 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& dataRo
     return files;
 }
 
+// Whether a required field still holds nothing a level gave it.
+bool LeftEmpty(const FieldOps& ops, const void* field) {
+    switch (ops.kind) {
+        case FieldKind::ObjectRef:
+        case FieldKind::ComponentRef:
+            return ops.getRef(field) == nullptr;
+        case FieldKind::Asset:
+            return ops.getAsset(field) == nullptr;
+        case FieldKind::Array:
+            return ops.size(field) == 0;
+        case FieldKind::String:
+            return static_cast<const std::string*>(field)->empty();
+        case FieldKind::Int:
+            return *static_cast<const int*>(field) == 0;
+        case FieldKind::Named:
+            return ops.getName(field).empty();
+        default:
+            return false;
+    }
+}
+
+// Every required field left empty under `object`, named by file, object path and field: caught
+// here, not as a knight with 0 health when the level is played.
+void CheckRequiredFields(const SceneObject& object, const TypeRegistry& registry, const std::string& file,
+                         std::vector<DataProblem>& out) {
+    for (const std::unique_ptr<Component>& component : object.Components()) {
+        const TypeInfo* type = registry.Find(typeid(*component));
+        if (!type) continue;
+        for (const FieldInfo& field : type->fields) {
+            if (!field.required || !LeftEmpty(*field.ops, field.Address(*component))) continue;
+            DataProblem problem;
+            problem.file = file;
+            problem.objectPath = object.Path();
+            problem.field = type->name + "." + field.name;
+            problem.message = "required, but the level leaves it empty; give the instance a value";
+            out.push_back(std::move(problem));
+        }
+    }
+    for (const SceneObject* child : object.Children()) CheckRequiredFields(*child, registry, file, out);
+}
+
 class FolderCheck {
 public:
     FolderCheck(const std::filesystem::path& dataRoot, const TypeRegistry& registry, AssetLibrary& assets,
@@ -69,13 +111,18 @@ private:
         std::string label = DataFileLabel(root_, file);
         if (name.ends_with(kSceneSuffix)) return CheckScene(file, label);
         if (name.ends_with(kPrefabSuffix)) return CheckPrefab(file, label);
-        if (const DataFileChecker* checker = options_.checkers ? options_.checkers->Find(name) : nullptr) {
+        std::string relative = file.lexically_relative(root_).generic_string();
+        if (const DataFileChecker* checker = options_.checkers ? options_.checkers->Find(relative) : nullptr) {
             return RunChecker(*checker, file, label);
         }
         if (file.extension() == ".json") {
             DataValue ignored;
-            std::string problem = detail::ReadJsonFile(file, ignored);
-            if (!problem.empty()) Add({label + ": " + problem});
+            std::vector<DataProblem> found;
+            if (std::optional<DataProblem> problem = ReadDataFile(file, label, ignored))
+                found.push_back(std::move(*problem));
+            else
+                AddRepeatedKeys(ignored, label, found);
+            Add(ProblemLines(found));
         }
     }
 
@@ -83,7 +130,7 @@ private:
         if (NameIn(root_, file, "scenes", kSceneSuffix).empty()) {
             return Add({label + ": scene files belong in scenes/; no scene can be loaded from here"});
         }
-        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file));
+        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label);
     }
 
     void CheckPrefab(const std::filesystem::path& file, const std::string& label) {
@@ -93,11 +140,18 @@ private:
         Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name));
     }
 
-    void Build(SceneFileBuild& build) {
+    // `requiredIn`: the label of a scene, whose objects must have their required fields; a prefab
+    // on its own leaves them to the levels that place it.
+    void Build(SceneFileBuild& build, const std::string& requiredIn = "") {
         build.SetObjectsPerStep(1024);
         BuildToEnd(build);
         std::vector<std::string> errors = build.Errors();
         Add(errors);
+        if (!requiredIn.empty() && context_.registry) {
+            std::vector<DataProblem> empty;
+            for (const SceneObject* root : build.Roots()) CheckRequiredFields(*root, *context_.registry, requiredIn, empty);
+            Add(ProblemLines(empty));
+        }
         // Staged objects get no calls; destroying them at once keeps the scratch world small.
         for (SceneObject* root : build.Roots()) world_.Destroy(*root);
         world_.ClearScene();

@@ -19,14 +19,15 @@ class TypeRegistry;
 using DataFileChecker =
     std::function<std::vector<std::string>(const std::filesystem::path& file, const std::string& label)>;
 
-/// Checkers by the end of a file's name (".tmj", ".anim.json"); the longest matching end wins.
+/// Checkers by the end of a file's path under the data root (".tmj", "physics/layers.json"); the
+/// longest matching end wins.
 class DataCheckers final {
 public:
     /// Registers (or replaces) the checker of files whose names end in `suffix`.
     void Add(std::string suffix, DataFileChecker checker) {
         checkers_[std::move(suffix)] = std::move(checker);
     }
-    /// The checker for a file named `fileName`, or nullptr.
+    /// The checker for the file at `fileName` (its path under the data root), or nullptr.
     const DataFileChecker* Find(std::string_view fileName) const;
 
 private:

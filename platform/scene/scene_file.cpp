@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/detail/json_reader.hpp"
+#include "platform/data/json_reader.hpp"
 #include "platform/scene/detail/scene_file_values.hpp"
 
 namespace ember {
@@ -312,9 +312,8 @@ SceneDefinition ParseValue(const DataValue& root, std::string label, std::vector
 SceneDefinition ParseText(std::string_view text, std::string label, std::vector<std::string>& errors,
                           FileKind kind) {
     DataValue root;
-    std::string problem = detail::ParseJson(text, root);
-    if (!problem.empty()) {
-        errors.push_back(label + ": " + problem);
+    if (std::optional<DataProblem> problem = ParseData(text, label, root)) {
+        errors.push_back(problem->Text());
         return SceneDefinition{std::move(label), {}, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
@@ -323,9 +322,8 @@ SceneDefinition ParseText(std::string_view text, std::string label, std::vector<
 SceneDefinition ReadFile(const std::filesystem::path& file, std::string label,
                          std::vector<std::string>& errors, FileKind kind) {
     DataValue root;
-    std::string problem = detail::ReadJsonFile(file, root);
-    if (!problem.empty()) {
-        errors.push_back(label + ": " + problem);
+    if (std::optional<DataProblem> problem = ReadDataFile(file, label, root)) {
+        errors.push_back(problem->Text());
         return SceneDefinition{std::move(label), {}, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);

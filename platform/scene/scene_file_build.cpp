@@ -3,13 +3,13 @@
 #include <optional>
 #include <unordered_set>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/detail/scene_file_builder.hpp"
 #include "platform/scene/detail/scene_file_checker.hpp"
 #include "platform/scene/detail/scene_file_expander.hpp"
 #include "platform/scene/detail/tiled_plan.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember {
 

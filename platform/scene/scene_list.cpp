@@ -1,23 +1,25 @@
 #include "platform/scene/scene_list.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "platform/data/json_document.hpp"
 
 namespace ember {
 
 std::optional<SceneList> SceneList::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         error = file.string() + ": cannot be read; it lists the game's scenes and must exist";
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        error = file.string() + ": is not valid JSON";
+    std::vector<DataProblem> problems;
+    std::optional<SortedJsonDocument> read = ReadJsonDocument<SortedJsonDocument>(file, file.string(), problems);
+    if (!problems.empty()) {
+        error = problems.front().Text();
         return std::nullopt;
     }
+    const SortedJsonDocument& json = *read;
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         error = file.string() + ": field \"scenes\": expected a list of scene names";
         return std::nullopt;
@@ -25,7 +27,7 @@ std::optional<SceneList> SceneList::Load(const std::filesystem::path& file, std:
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < json["scenes"].size(); ++i) {
-        const nlohmann::json& entry = json["scenes"][i];
+        const SortedJsonDocument& entry = json["scenes"][i];
         std::string place = file.string() + ": scenes[" + std::to_string(i) + "]";
         if (!entry.is_string() || entry.get<std::string>().empty()) {
             error = place + ": expected a scene name";

@@ -5,6 +5,7 @@
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/data_check.hpp"
+#include "platform/scene/data_file_kinds.hpp"
 #include "platform/scene/detail/tiled_tileset_reader.hpp"
 #include "platform/scene/prefab_library.hpp"
 #include "platform/scene/scene_file_build.hpp"
@@ -53,19 +54,37 @@ void AddTiledLoaders(AssetLibrary& assets) {
         });
 }
 
-void AddTiledCheckers(DataCheckers& checkers, SceneFileContext context) {
+namespace {
+
+DataFileChecker MapChecker(SceneFileContext context) {
     auto prefabs = std::make_shared<PrefabLibrary>(context.dataRoot);
-    checkers.Add(".tmj", [context, prefabs](const std::filesystem::path& file, const std::string&) {
+    return [context, prefabs](const std::filesystem::path& file, const std::string&) {
         return CheckMap(context, prefabs, file);
-    });
-    checkers.Add(".tsj",
-                 [root = context.dataRoot](const std::filesystem::path& file, const std::string& label) {
-                     std::vector<std::string> errors;
-                     detail::TiledTileSet set;
-                     detail::ReadTiledTileSetFile(root, file.lexically_relative(root).generic_string(), label,
-                                                  set, errors);
-                     return errors;
-                 });
+    };
+}
+
+DataFileChecker TileSetChecker(std::filesystem::path root) {
+    return [root](const std::filesystem::path& file, const std::string& label) {
+        std::vector<std::string> errors;
+        detail::TiledTileSet set;
+        detail::ReadTiledTileSetFile(root, file.lexically_relative(root).generic_string(), label, set, errors);
+        return errors;
+    };
+}
+
+}  // namespace
+
+void AddTiledCheckers(DataCheckers& checkers, SceneFileContext context) {
+    checkers.Add(".tsj", TileSetChecker(context.dataRoot));
+    checkers.Add(".tmj", MapChecker(std::move(context)));
+}
+
+void AddTiledFileKinds(DataFileKinds& kinds) {
+    kinds.AddLoaders(&AddTiledLoaders);
+    kinds.Add({"Tiled map", ".tmj", [](const DataCheckContext& c) {
+                   return MapChecker({c.dataRoot, c.registry, c.assets, c.layerNames});
+               }});
+    kinds.Add({"Tiled tile set", ".tsj", [](const DataCheckContext& c) { return TileSetChecker(c.dataRoot); }});
 }
 
 }  // namespace ember

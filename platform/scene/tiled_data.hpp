@@ -5,6 +5,7 @@ namespace ember {
 
 class AssetLibrary;
 class DataCheckers;
+class DataFileKinds;
 
 /// Registers the loader of "TileSet" assets with `assets`: a Tiled tile set saved as JSON
 /// (.tsj), its picture's size read from the PNG's header. Levels read their maps' tile sets
@@ -16,5 +17,9 @@ void AddTiledLoaders(AssetLibrary& assets);
 /// values its properties set), and every ".tsj" tile set is read with its image. `context` is
 /// what levels load with: the data root, the registry, the assets and the layer names.
 void AddTiledCheckers(DataCheckers& checkers, SceneFileContext context);
+
+/// The Tiled files as data file kinds: the tile set loader, and the checks above for ".tmj" and
+/// ".tsj" made with the check's own context.
+void AddTiledFileKinds(DataFileKinds& kinds);
 
 }  // namespace ember

@@ -1,6 +1,6 @@
 #include "platform/ui/button.hpp"
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

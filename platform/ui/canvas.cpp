@@ -1,12 +1,12 @@
 #include "platform/ui/canvas.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/system/assertion.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -31,7 +31,7 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 design, float matchHeight) {
 
 Rectangle& Canvas::Rect() const {
     Rectangle* rect = GetObject().GetComponent<Rectangle>();
-    assert(rect && "a canvas has its rectangle from its creation on");
+    EMBER_ASSERT(rect, "a canvas has its rectangle from its creation on");
     return *rect;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/rectangle.hpp"
 
 namespace ember {

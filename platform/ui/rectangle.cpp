@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/selectable.hpp"
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/ui_system.hpp"
 

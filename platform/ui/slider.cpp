@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/rectangle.hpp"
 
 namespace ember {

@@ -1,9 +1,8 @@
 #include "platform/ui/text_label.hpp"
 
-#include <cassert>
-
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/system/assertion.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/text_material.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -36,7 +35,7 @@ void TextLabel::SetText(std::string text) {
 }
 
 void TextLabel::SetFontSize(float size) {
-    assert(size > 0 && "a font size is a positive number of pixels");
+    EMBER_ASSERT(size > 0, "a font size is a positive number of pixels");
     if (size == fontSize_) return;
     fontSize_ = size;
     MarkChanged();
@@ -133,10 +132,10 @@ const TextGeometry& TextLabel::Geometry() const {
 
 int TextLabel::CharacterCount() const { return static_cast<int>(Geometry().characters.size()); }
 
-// Each accessor lays out first: the asserts vanish from release builds.
+// Each accessor lays out first, so an index is checked against the current layout.
 const TextCharacter& TextLabel::Character(int index) const {
     const TextGeometry& geometry = Geometry();
-    assert(index >= 0 && index < static_cast<int>(geometry.characters.size()));
+    EMBER_ASSERT(index >= 0 && index < static_cast<int>(geometry.characters.size()), "a character index of this text's layout");
     return geometry.characters[index];
 }
 
@@ -144,7 +143,7 @@ int TextLabel::GlyphCount() const { return static_cast<int>(Geometry().glyphs.si
 
 const TextGlyph& TextLabel::Glyph(int index) const {
     const TextGeometry& geometry = Geometry();
-    assert(index >= 0 && index < static_cast<int>(geometry.glyphs.size()));
+    EMBER_ASSERT(index >= 0 && index < static_cast<int>(geometry.glyphs.size()), "a glyph index of this text's layout");
     return geometry.glyphs[index];
 }
 
@@ -152,7 +151,7 @@ const GlyphQuad& TextLabel::GetGlyphVertices(int glyph) const { return Glyph(gly
 
 void TextLabel::SetGlyphVertices(int glyph, const GlyphQuad& vertices) {
     EnsureBuilt();
-    assert(glyph >= 0 && glyph < static_cast<int>(geometry_.glyphs.size()));
+    EMBER_ASSERT(glyph >= 0 && glyph < static_cast<int>(geometry_.glyphs.size()), "a glyph index of this text's layout");
     geometry_.glyphs[glyph].vertices = vertices;
     ++version_;
 }
@@ -161,7 +160,7 @@ int TextLabel::LineCount() const { return static_cast<int>(Geometry().lines.size
 
 const TextLine& TextLabel::Line(int index) const {
     const TextGeometry& geometry = Geometry();
-    assert(index >= 0 && index < static_cast<int>(geometry.lines.size()));
+    EMBER_ASSERT(index >= 0 && index < static_cast<int>(geometry.lines.size()), "a line index of this text's layout");
     return geometry.lines[index];
 }
 
@@ -183,7 +182,7 @@ std::shared_ptr<TextMaterial> TextLabel::SharedMaterial() const {
 }
 
 void TextLabel::SetSharedMaterial(std::shared_ptr<TextMaterial> material) {
-    assert(material && "a text always has a material");
+    EMBER_ASSERT(material, "a text always has a material");
     material_ = std::move(material);
 }
 

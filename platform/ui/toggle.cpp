@@ -1,6 +1,6 @@
 #include "platform/ui/toggle.hpp"
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/toggle_group.hpp"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/toggle_group.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/toggle.hpp"
 
 namespace ember {

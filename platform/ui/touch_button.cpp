@@ -1,7 +1,7 @@
 #include "platform/ui/touch_button.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace ember {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/ui_system.hpp"
 

@@ -11,10 +11,14 @@
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text_label.hpp"
 #include "platform/ui/text_material.hpp"
+#include "platform/ui/widget_painter.hpp"
 
 namespace ember {
 
-UiSystem::UiSystem(World& world) : world_(world), defaultMaterial_(std::make_shared<TextMaterial>()) {}
+UiSystem::UiSystem(World& world)
+    : world_(world), defaultMaterial_(std::make_shared<TextMaterial>()), painter_(std::make_unique<WidgetPainter>()) {
+    world.Provide<ScreenOverlay>(*this);
+}
 
 UiSystem::~UiSystem() = default;
 
@@ -71,6 +75,10 @@ const std::vector<Graphic*>& UiSystem::DrawList() const {
 
 void UiSystem::ForEachGraphic(const std::function<void(const Graphic&)>& visit) const {
     for (const Graphic* graphic : DrawList()) visit(*graphic);
+}
+
+void UiSystem::DrawOverlay(OverlayPainter& painter) const {
+    painter_->Paint(DrawList(), painter);
 }
 
 SceneObject* UiSystem::Raycast(Vector2 screen) const {

@@ -10,6 +10,7 @@
 #include "platform/core/object.hpp"
 #include "platform/input/input_events.hpp"
 #include "platform/input/pointer_handler.hpp"
+#include "platform/render/screen_overlay.hpp"
 #include "platform/ui/callback_list.hpp"
 #include "platform/ui/pointer_receiver.hpp"
 #include "platform/ui/unifont_metrics.hpp"
@@ -22,18 +23,20 @@ class Graphic;
 class SceneObject;
 class TextLabel;
 class TextMaterial;
+class WidgetPainter;
 class World;
 
 /// The user interface's share of the frame, and its event system. Provide it to the world as a
 /// service and add it as a system before scenes load (canvases and texts find it when they are
 /// enabled), and hand it to the InputSystem as its pointer handler: the frame's pointer and
 /// widget events then reach the widgets in step 1. Texts changed during the frame are laid out
-/// and announced at its end.
+/// and announced at its end. It provides itself to the world as its ScreenOverlay, which is how
+/// the draw list builder finds the canvases to draw.
 ///
 /// The pointer: one at a time (mouse or first finger). Each event goes to the topmost pointer
 /// target under it (canvases by draw order, then hierarchy: children over parents, later siblings
 /// over earlier ones); see PointerReceiver for who receives it.
-class UiSystem final : public FrameSystem, public PointerHandler {
+class UiSystem final : public FrameSystem, public PointerHandler, public ScreenOverlay {
 public:
     /// Receives what an on-screen stick sends: a 2D action's value.
     using ActionValueHook = std::function<void(std::string_view action, Vector2 value)>;
@@ -48,7 +51,7 @@ public:
     // ---- screen and fonts ----
     /// The window's size in pixels (1280 x 720 until told); canvases lay out for it at once.
     void SetScreenSize(Vector2 pixels);
-    Vector2 ScreenSize() const { return screenSize_; }
+    Vector2 ScreenSize() const override { return screenSize_; }
     /// The font texts measure with; not owned, must outlive the texts. nullptr: the built-in
     /// Unifont model.
     void SetFontMetrics(const FontMetrics* metrics);
@@ -93,6 +96,8 @@ public:
     // ---- drawing ----
     /// Visits every enabled graphic of every active canvas, in draw order (back to front).
     void ForEachGraphic(const std::function<void(const Graphic&)>& visit) const;
+    /// Draws every enabled graphic of every active canvas, back to front.
+    void DrawOverlay(OverlayPainter& painter) const override;
 
     // ---- kept up by the widgets themselves ----
     void AddCanvas(Canvas& canvas);
@@ -132,6 +137,7 @@ private:
     std::uint64_t canvasesAdded_ = 0;
     mutable std::vector<CanvasEntry> sortedCanvases_;
     mutable std::vector<Graphic*> drawList_;
+    std::unique_ptr<WidgetPainter> painter_;
 
     float dragThreshold_ = 5;
     bool pointerDown_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

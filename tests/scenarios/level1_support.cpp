@@ -126,7 +126,7 @@ LevelRun PlayLevel(const ScenarioFolder& folder, const std::string& script, int 
     run.report = ReadJson(folder.Path() / "report.json");
     std::istringstream lines(folder.Read("trace.jsonl"));
     for (std::string line; std::getline(lines, line);) {
-        Json entry = Json::parse(line);
+        Json entry = scenario::ParseJson(line);
         const Json* player = FindObject(entry, kPlayerInLevel);
         if (!player) player = FindObject(entry, kPlayerUnparented);
         if (player) run.player.push_back(ReadPlayer(entry["frame"], *player));

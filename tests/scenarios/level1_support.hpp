@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +7,7 @@
 
 namespace ember::scenario::level1 {
 
-using Json = nlohmann::json;
+using scenario::Json;
 
 /// Where the player object is: under its skin's object until it first leaves a contact, then a
 /// scene root of its own (riding platforms unparents it).

@@ -76,24 +76,8 @@ GameRun RunGame(const std::vector<std::string>& args, int timeoutSeconds) {
     return run;
 }
 
-ScenarioFolder::ScenarioFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberline_scenario_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-}
-
-ScenarioFolder::~ScenarioFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void ScenarioFolder::Write(std::string_view name, std::string_view text) const {
-    std::filesystem::create_directories((path_ / name).parent_path());
-    std::ofstream(path_ / name, std::ios::binary) << text;
-}
-
 std::string ScenarioFolder::Read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(Path() / name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -103,14 +87,25 @@ std::vector<std::string> SandboxArgs(const std::string& dataDir, int frames) {
     return {"--headless", "--scene", "Sandbox", "--data-dir", dataDir, "--frames", std::to_string(frames)};
 }
 
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        ADD_FAILURE() << file << " is not JSON";
-        return nullptr;
-    }
-    return json;
+namespace {
+
+Json Checked(std::optional<Json> json, const std::vector<DataProblem>& problems) {
+    for (const DataProblem& problem : problems) ADD_FAILURE() << problem.Text();
+    return json ? std::move(*json) : Json(nullptr);
+}
+
+}  // namespace
+
+Json ReadJson(const std::filesystem::path& file) {
+    std::vector<DataProblem> problems;
+    std::optional<Json> json = ReadJsonDocument<Json>(file, file.string(), problems);
+    return Checked(std::move(json), problems);
+}
+
+Json ParseJson(std::string_view text) {
+    std::vector<DataProblem> problems;
+    std::optional<Json> json = ParseJsonDocument<Json>(text, "trace line", problems);
+    return Checked(std::move(json), problems);
 }
 
 }  // namespace ember::scenario

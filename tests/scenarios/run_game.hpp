@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "tests/support/temp_folder.hpp"
+
+#include "platform/data/json_document.hpp"
 
 namespace ember::scenario {
 
@@ -20,28 +22,25 @@ GameRun RunGame(const std::vector<std::string>& args, int timeoutSeconds = 120);
 
 /// A fresh folder for one test's files (data dirs, scripts, reports), removed with everything in it
 /// when the test ends.
-class ScenarioFolder final {
+class ScenarioFolder final : public test::TempFolder {
 public:
-    ScenarioFolder();
-    ~ScenarioFolder();
-    ScenarioFolder(const ScenarioFolder&) = delete;
-    ScenarioFolder& operator=(const ScenarioFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
+    ScenarioFolder() : TempFolder("emberline_scenario") {}
     /// The path of `name` inside the folder, as a string ready for a command line.
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
-    void Write(std::string_view name, std::string_view text) const;
+    std::string File(std::string_view name) const { return (Path() / name).string(); }
     /// The whole file; empty when it is missing.
     std::string Read(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 /// The arguments of a headless Sandbox run of `frames` frames with its store in `dataDir`.
 std::vector<std::string> SandboxArgs(const std::string& dataDir, int frames);
 
-/// Reads and parses a report (or any JSON file); a failed test and null when it is not JSON.
-nlohmann::json ReadJson(const std::filesystem::path& file);
+/// Reports as the tests read them: keys sorted, so a comparison with a literal ignores key order.
+using Json = SortedJsonDocument;
+
+/// Reads and parses a report (or any JSON file) with the data files' reader; a failed test and
+/// null when it is not JSON.
+Json ReadJson(const std::filesystem::path& file);
+/// The same for one line of a trace.
+Json ParseJson(std::string_view text);
 
 }  // namespace ember::scenario

@@ -10,7 +10,6 @@ namespace ember::scenario {
 namespace {
 
 using ::testing::HasSubstr;
-using Json = nlohmann::json;
 
 void Append(std::vector<std::string>& args, std::initializer_list<std::string> more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -180,7 +179,7 @@ TEST(SandboxScenario, TraceHasOneLinePerFrameForTheListedObjects) {
 
     std::istringstream lines(folder.Read("trace.jsonl"));
     std::vector<Json> trace;
-    for (std::string line; std::getline(lines, line);) trace.push_back(Json::parse(line));
+    for (std::string line; std::getline(lines, line);) trace.push_back(ParseJson(line));
     ASSERT_EQ(trace.size(), 5u);
     for (std::size_t i = 0; i < trace.size(); ++i) {
         EXPECT_EQ(trace[i]["frame"], i);

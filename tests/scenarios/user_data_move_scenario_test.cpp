@@ -51,7 +51,7 @@ TEST(UserDataMoveScenario, OldTwoLevelFolderMovesOnceWithEverythingInIt) {
         SCOPED_TRACE(start == 0 ? "first start" : "second start");
         GameRun run = RunGame({"--headless", "--scene", "Sandbox", "--frames", "1", "--report", folder.File("r.json")});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const nlohmann::json report = ReadJson(folder.File("r.json"));
+        const Json report = ReadJson(folder.File("r.json"));
         EXPECT_EQ(report["prefs"]["coins"]["value"], 1234);
         EXPECT_EQ(report["prefs"]["lvl-3%"]["value"], "27%");
         EXPECT_EQ(folder.Read("share/emberline/save.json"), "[{\"tag\":\"Jump\"}]");

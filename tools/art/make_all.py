@@ -2,7 +2,8 @@
 """Regenerates all of the game's art into data/ (sprites, controllers, the Tiled tileset) and the
 review sheet tools/art/preview.png. Deterministic: a second run changes no byte.
 
-Usage: python3 tools/art/make_all.py        (sounds and music: python3 tools/make_sounds.py)
+Usage: python3 tools/art/make_all.py [--no-preview]     (sounds and music: python3 tools/make_sounds.py)
+--no-preview leaves out the review sheet, which nothing ships and which takes most of the time.
 """
 import importlib
 import os
@@ -18,7 +19,10 @@ SCRIPTS = ["make_player", "make_fireballs", "make_enemy", "make_tiles", "make_ba
 
 
 def main():
+    skip = {"preview"} if "--no-preview" in sys.argv[1:] else set()
     for name in SCRIPTS:
+        if name in skip:
+            continue
         print(f"== {name}")
         importlib.import_module(name).main()
 

@@ -5,11 +5,11 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/detail/body_state.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

@@ -93,16 +93,10 @@ bool JsonReport::Pair(const Json& object, std::string_view place, std::string_vi
 }
 
 std::optional<Json> JsonReport::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Error({}, "is not valid JSON (stopped at byte " + std::to_string(e.byte) + ")");
-        return std::nullopt;
-    } catch (const Json::out_of_range&) {
-        // The reader refuses a number too large for a double ("1e999") this way, not as a syntax error.
-        Error({}, "is not valid JSON (a number is too large)");
-        return std::nullopt;
-    }
+    std::vector<DataProblem> problems;
+    std::optional<Json> json = ParseJsonDocument<Json>(text, file_, problems);
+    for (const DataProblem& problem : problems) errors_.push_back(problem.Text());
+    return json;
 }
 
 std::string Describe(const Json& value) {

@@ -1,17 +1,17 @@
 #pragma once
 // JSON reading for the render loaders only; nothing public includes this.
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/data/json_document.hpp"
 
 namespace ember::detail {
 
-using Json = nlohmann::json;
+using Json = SortedJsonDocument;
 
 /// Collects the problems of one data file, each as `file: place: field "name": problem`.
 /// Readers leave their output alone when the key is absent (an error only when required) and
@@ -43,7 +43,8 @@ public:
     /// [x, y].
     bool Pair(const Json& object, std::string_view place, std::string_view key, Vector2& out,
               bool required = false);
-    /// The whole file; nothing when it is not JSON (reported with the byte where parsing stopped).
+    /// The whole file through the data files' reader; nothing when it is not JSON (reported with
+    /// the line and column where reading stopped). A repeated key is reported too.
     std::optional<Json> Parse(std::string_view text);
 
 private:

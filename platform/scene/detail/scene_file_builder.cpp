@@ -1,7 +1,7 @@
 #include "platform/scene/detail/scene_file_builder.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember::detail {
 

@@ -1,9 +1,9 @@
 #include "platform/scene/detail/scene_file_checker.hpp"
 
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/scene/detail/scene_file_fields.hpp"
 #include "platform/scene/detail/scene_file_values.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

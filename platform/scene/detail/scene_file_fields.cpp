@@ -1,8 +1,8 @@
 #include "platform/scene/detail/scene_file_fields.hpp"
 
+#include "platform/core/type_registry.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/detail/scene_file_values.hpp"
-#include "platform/scene/type_registry.hpp"
 
 namespace ember::detail {
 namespace {

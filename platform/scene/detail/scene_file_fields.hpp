@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/event_list.hpp"
+#include "platform/core/field_ops.hpp"
 #include "platform/scene/detail/scene_file_plan.hpp"
-#include "platform/scene/event_list.hpp"
-#include "platform/scene/field_ops.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace ember {

@@ -1,14 +1,16 @@
 #include "platform/scene/detail/tiled_collider_merge.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
+
+#include "platform/system/assertion.hpp"
 
 namespace ember::detail {
 
 std::vector<CellRect> MergeSolidCells(int width, int height, const std::vector<char>& solid) {
-    assert(width >= 0 && height >= 0 &&
-           solid.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    EMBER_ASSERT(width >= 0 && height >= 0 &&
+                     solid.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                 "one solid flag per cell of a width x height grid");
     std::vector<CellRect> rects;
     // The rectangle whose run on the row below starts at x, or -1.
     std::vector<int> below(static_cast<std::size_t>(width), -1);

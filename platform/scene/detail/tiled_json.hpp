@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/scene_definition.hpp"
+#include "platform/data/json_reader.hpp"
 
 namespace ember::detail {
 
@@ -13,18 +13,12 @@ namespace ember::detail {
 inline constexpr std::size_t kMaxTiledCells = std::size_t{4096} * 4096;
 
 /// A Tiled JSON file (.tmj, .tsj) as values. Lists under a "data" key that hold only whole
-/// numbers from 0 to 4294967295 (tile layers' gids) are kept packed beside the tree, four bytes
-/// a cell instead of a whole value each, so a large map stays small in memory.
-struct TiledDocument {
-    DataValue root;
-    std::vector<std::vector<std::uint32_t>> packed;
+/// numbers from 0 to 4294967295 (tile layers' gids) are kept packed beside the tree, so a large
+/// map stays small in memory.
+using TiledDocument = DataDocument;
 
-    /// The gids of a packed "data" list, or nullptr when `value` is not one.
-    const std::vector<std::uint32_t>* Packed(const DataValue& value) const;
-};
-
-/// Parses Tiled JSON. Returns "" or why it is not valid JSON (line, column, the key being read),
-/// with the same limits as scene files (64 levels deep) and at most kMaxTiledCells in a list.
+/// Parses Tiled JSON with the data files' reader. Returns "" or why it is not valid JSON (line,
+/// column, the key being read); at most kMaxTiledCells in a list.
 std::string ParseTiledJson(std::string_view text, TiledDocument& out);
 /// Reads and parses a file (at most 64 MiB).
 std::string ReadTiledJsonFile(const std::filesystem::path& file, TiledDocument& out);

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/detail/json_reader.hpp"
+#include "platform/data/json_reader.hpp"
 #include "platform/scene/detail/tiled_keys.hpp"
 
 namespace ember::detail {
@@ -43,8 +43,8 @@ std::string ReadString(const DataValue& value, DataValue& out) {
         out = value;
         return {};
     }
-    std::string problem = ParseJson(value.text, out);
-    return problem.empty() ? "" : "the text starts like JSON but is not: " + problem;
+    std::optional<DataProblem> problem = ParseData(value.text, "", out);
+    return problem ? "the text starts like JSON but is not: " + problem->Detail() : "";
 }
 
 std::string ReadFile(const DataValue& value, std::string_view folder, DataValue& out) {

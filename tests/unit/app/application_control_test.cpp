@@ -17,6 +17,7 @@
 #include "platform/store/store.hpp"
 #include "platform/system/application_control.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember {
 namespace {
@@ -41,10 +42,6 @@ protected:
     void SetUp() override {
         log_.SetEcho(false);
         const char* source = std::getenv("EMBERLINE_SOURCE_DIR");
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("emberline_quit_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
         runtime_ = std::make_unique<GameRuntime>(
             log_,
             RuntimeSettings{std::filesystem::path(source ? source : ".") / "data", folder_ / "user", 1, std::nullopt},
@@ -54,7 +51,6 @@ protected:
     }
     void TearDown() override {
         runtime_.reset();
-        std::filesystem::remove_all(folder_);
     }
     int Run(int frames) {
         HeadlessPlan plan;
@@ -64,7 +60,8 @@ protected:
     }
 
     Log log_;
-    std::filesystem::path folder_;
+    test::TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
     std::unique_ptr<GameRuntime> runtime_;
     QuitInFrame* quitter_ = nullptr;
     int afterFrames_ = 0;

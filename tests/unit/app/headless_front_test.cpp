@@ -12,6 +12,7 @@
 #include "platform/input/input_recorder.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember {
 namespace {
@@ -29,17 +30,12 @@ class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
         log_.SetEcho(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("emberline_headless_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
         runtime_ =
             std::make_unique<GameRuntime>(log_, RuntimeSettings{ShippedData(), folder_ / "user", 1, std::nullopt},
                                           SceneList({"Start", "Sandbox"}));
     }
     void TearDown() override {
         runtime_.reset();
-        std::filesystem::remove_all(folder_);
     }
     ScriptedInput Script(std::string_view text) {
         std::vector<std::string> errors;
@@ -55,7 +51,8 @@ protected:
     }
 
     Log log_;
-    std::filesystem::path folder_;
+    test::TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
     std::unique_ptr<GameRuntime> runtime_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_clip_cache.hpp"
 #include "platform/audio/detail/audio_file_header.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember {
 namespace {
@@ -179,16 +180,15 @@ TEST(OggHeaderTest, LengthComesFromTheLastGranule) {
 class ClipFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("ember_clips_" + std::to_string(::getpid()));
         fs::create_directories(root_ / "audio");
     }
-    void TearDown() override { fs::remove_all(root_); }
     fs::path Write(const std::string& relative, const Bytes& bytes) {
         fs::path file = root_ / relative;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
-    fs::path root_;
+    test::TempFolder temp_;
+    const std::filesystem::path& root_ = temp_.Path();
 };
 
 TEST_F(ClipFileTest, LoadNamesTheClipAfterItsFile) {

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember {
 namespace {
@@ -82,17 +83,15 @@ TEST(AudioMixerTest, ParametersReadBackAndRefuseBadInput) {
 class MixerFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ember_mixer_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         log_.SetEcho(false);
     }
-    void TearDown() override { fs::remove_all(dir_); }
     fs::path Write(const std::string& text) {
         fs::path file = dir_ / "mixer.json";
         std::ofstream(file) << text;
         return file;
     }
-    fs::path dir_;
+    test::TempFolder temp_;
+    const std::filesystem::path& dir_ = temp_.Path();
     Log log_;
 };
 
@@ -122,7 +121,7 @@ struct BadFileCase {
 
 TEST_F(MixerFileTest, ErrorsNameTheFileAndTheField) {
     const BadFileCase cases[] = {
-        {"{\"groups\": [", "not valid JSON"},
+        {"{\"groups\": [", "parse error at line 1, column 13"},
         {"[]", "\"groups\""},
         {"{}", "field \"groups\""},
         {"{\"groups\": []}", "field \"groups\""},

@@ -8,16 +8,17 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/recording_audio_backend.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/animator_kit.hpp"
 
 namespace ember {
 namespace {
 
 constexpr double kDt = 1.0 / 60;
 
-AssetRef<AudioClip> Clip(const char* name, float seconds) { return std::make_shared<AudioClip>(name, seconds); }
+using test::Clip;
 
 // Declared in this order so the audio system goes first and the world's shutdown finds it gone.
 class AudioSourceTest : public ::testing::Test {

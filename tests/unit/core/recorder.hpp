@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

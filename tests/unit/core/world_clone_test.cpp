@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/scene/event_list.hpp"
+#include "platform/core/event_list.hpp"
 #include "tests/unit/core/world_fixture.hpp"
 
 namespace ember {

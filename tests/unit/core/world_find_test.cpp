@@ -1,6 +1,8 @@
 // Finding objects by tag and path, and components through the hierarchy.
 #include <gtest/gtest.h>
 
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 #include "tests/unit/core/world_fixture.hpp"
 
 namespace ember {
@@ -191,6 +193,18 @@ TEST_F(FindTest, LayerOutsideTheRangeIsRefused) {
     bat->SetLayer(-1);
     EXPECT_EQ(bat->Layer(), 31);
     EXPECT_TRUE(LoggedError("Level/Enemies/Bat"));
+}
+
+// How a folder reaches a component of a folder above it: by the kind's registered name, exactly.
+TEST_F(FindTest, FindComponentOfKindMatchesTheRegisteredNameExactly) {
+    Rigidbody2D& body = bat->AddComponent<Rigidbody2D>();
+    BoxCollider2D& box = bat->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(bat->FindComponentOfKind("Rigidbody2D"), &body);
+    EXPECT_EQ(bat->FindComponentOfKind("BoxCollider2D"), &box);
+    EXPECT_EQ(bat->FindComponentOfKind("Collider"), nullptr);     // a base kind is not the kind
+    EXPECT_EQ(bat->FindComponentOfKind("rigidbody2d"), nullptr);  // exact case
+    EXPECT_EQ(bat->FindComponentOfKind("Mark"), nullptr);         // never registered
+    EXPECT_EQ(slime->FindComponentOfKind("Rigidbody2D"), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The order of calls within a frame and across frames.
 #include <gtest/gtest.h>
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "tests/unit/core/world_fixture.hpp"
 
 namespace ember {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 namespace {

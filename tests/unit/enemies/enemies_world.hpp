@@ -10,11 +10,11 @@
 #include "platform/physics/rigidbody_2d.hpp"
 #include "player/health.hpp"
 #include "player/var_values.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 
-class EnemiesWorld : public LevelWorld {
+class EnemiesWorld : public GameWorld {
 protected:
     static constexpr int kPlayerLayer = 10;
     static constexpr int kEnemyLayer = 11;
@@ -23,20 +23,19 @@ protected:
     static constexpr float kEnemyDamage = 3;
     static constexpr float kPlayerHealth = 10;
 
-    EnemiesWorld() {
+    EnemiesWorld() : GameWorld(kEighth) {
+        AddSoundManager();
         physics.SetGravity({0, 0});
-        SceneObject& tuning = Stage("Tuning");
+        SceneObject& tuning = Staged("Tuning");
         values = &tuning.AddComponent<varValues>();
-        GoLive({&tuning});
+        Live({&tuning});
         values->damageEnenemy = kEnemyDamage;
         values->healthPlayer = static_cast<int>(kPlayerHealth);
         values->healthEnemy = 10;
     }
 
     SceneObject& StageAt(const std::string& name, Vector2 position, SceneObject* parent = nullptr) {
-        SceneObject& object = Stage(name, parent);
-        object.GetTransform().SetPosition(Vector3(position, 0));
-        return object;
+        return Staged(name, position, parent);
     }
     /// A live player: a dynamic body with a 1 x 2 box centred on its position and full health, with no
     /// invulnerability after a hit. Its health starts with the next frame.
@@ -47,7 +46,7 @@ protected:
         player.AddComponent<Rigidbody2D>().freezeRotation = true;
         player.AddComponent<BoxCollider2D>().size = {1, 2};
         player.AddComponent<Health>().VarsValues = values;
-        GoLive({&player});
+        Live({&player});
         return player;
     }
     /// A live static box tagged `tag` on `layer`.
@@ -56,7 +55,7 @@ protected:
         box.SetTag(tag);
         box.SetLayer(layer);
         box.AddComponent<BoxCollider2D>().size = size;
-        GoLive({&box});
+        Live({&box});
         return box;
     }
     static float HealthOf(const SceneObject& object) { return object.GetComponent<Health>()->currentHealth(); }

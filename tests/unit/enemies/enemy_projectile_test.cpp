@@ -84,7 +84,7 @@ protected:
             shot.bolt->Speed = 4;
             shot.bolt->resetTime = 0.5f;
         }
-        GoLive({root ? root : shot.object});
+        Live({root ? root : shot.object});
         return shot;
     }
 };
@@ -267,7 +267,7 @@ TEST_F(EnemyProjectileTest, AnArrowWithoutTuningKeepsItsOwnDamageAndSaysSo) {
     object.AddComponent<BoxCollider2D>().isTrigger = true;
     EnemyProjectile& arrow = object.AddComponent<EnemyProjectile>();
     arrow.damage = 2;
-    GoLive({&object});
+    Live({&object});
     arrow.ActivateProjectile();
     Frames(1);
     EXPECT_FLOAT_EQ(arrow.damage, 2);

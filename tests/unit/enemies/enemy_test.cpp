@@ -20,7 +20,7 @@ protected:
         mover.speed = 4;
         mover.damage = 2;
         mover.movingLeft = movingLeft;
-        GoLive({object});
+        Live({object});
         return mover;
     }
     SceneObject* object = nullptr;

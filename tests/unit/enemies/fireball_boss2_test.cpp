@@ -21,7 +21,7 @@ protected:
         FireballBoss2& fireball = ball->AddComponent<FireballBoss2>();
         fireball.speed = 8;
         fireball.direction = direction;
-        GoLive({ball});
+        Live({ball});
         return fireball;
     }
     SceneObject* ball = nullptr;

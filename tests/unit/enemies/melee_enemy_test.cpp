@@ -39,7 +39,7 @@ protected:
             patrol->rightEdge = &StageAt("Right", {3, 0}, &root).GetTransform();
             patrol->enemy = &body->GetTransform();
         }
-        GoLive({&root});
+        Live({&root});
         return knight;
     }
     SceneObject* body = nullptr;

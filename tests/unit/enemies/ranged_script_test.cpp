@@ -38,7 +38,7 @@ protected:
             shot.resetTime = 0.5f;
             archer.fireballs.emplace_back(&bolt);
         }
-        GoLive({&root});
+        Live({&root});
         return archer;
     }
     SceneObject* player = nullptr;

@@ -31,7 +31,7 @@ protected:
         left = &Bomb(root, "BombLeft", speed);
         throwing->projectileRight = right;
         throwing->projectileLeft = left;
-        GoLive({&root});
+        Live({&root});
     }
     SceneObject& Bomb(SceneObject& root, const char* name, float speed) {
         SceneObject& bomb = StageAt(name, {0, 0}, &root);

@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"actionNotAnObject", Actions(R"("jump": "Space")"),
                 R"(action "jump": expected an object with a kind and bindings, got "Space")"},
         BadCase{"repeatedField", Actions(R"("jump": {"kind": "button", "keys": ["Space"], "keys": ["B"]})"),
-                R"(action "jump": field keys: appears twice)"},
+                R"(action "jump": field keys: given more than once)"},
         BadCase{"repeatedAction", Actions(R"("jump": {"kind": "button"}, "jump": {"kind": "button"})"),
-                R"(action "jump" appears twice)"},
+                R"(action "jump" is given more than once)"},
         BadCase{"noActions", R"({"action": {}})", "field actions: expected an object of actions by name"},
         BadCase{"notAnObject", "[]", "field actions: expected an object of actions by name"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -138,7 +138,7 @@ TEST(BindingSet, UnreadableOrBrokenFilesAreNamed) {
     EXPECT_FALSE(BindingSet::Parse(R"({"actions": {"jump": )", "broken.json", errors));
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("/nonexistent/bindings.json: cannot be read", 0), 0u) << errors[0];
-    EXPECT_EQ(errors[1].rfind("broken.json: is not valid JSON: ", 0), 0u) << errors[1];
+    EXPECT_EQ(errors[1].rfind("broken.json: parse error at line 1, column ", 0), 0u) << errors[1];
 }
 
 std::filesystem::path ShippedBindings() {

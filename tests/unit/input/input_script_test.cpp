@@ -9,6 +9,7 @@
 #include "platform/input/input_recorder.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/input/scripted_input.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember {
 namespace {
@@ -255,14 +256,9 @@ TEST(InputScript, WrittenFramesReadBackTheSame) {
 class InputFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("emberline_input_script_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    test::TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
 };
 
 TEST_F(InputFiles, MissingScriptIsOneErrorNamingTheFile) {

@@ -5,15 +5,15 @@
 
 #include "menus/change_map.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A level map of `pages` pages, each with its background; the level data leaves them all shown.
-class ChangeMapTest : public RuntimeWorld {
+class ChangeMapTest : public GameWorld {
 protected:
-    ChangeMapTest() : RuntimeWorld({"Start", "Selection"}) {
+    ChangeMapTest() : GameWorld(kDefaultFrame, {"Start", "Selection"}) {
         AddScene("Start", [](SceneStage& stage) { stage.CreateObject("MenuRoot"); });
     }
     void Build(int pages) {

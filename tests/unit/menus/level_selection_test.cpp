@@ -10,7 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
@@ -21,9 +21,9 @@ AssetRef<Sprite> Picture(const std::string& file) {
 
 /// The level map with one level button, named as the level data names it, with a lock picture
 /// and three unlit stars; the difficulty screen is scene 3.
-class LevelButtonTest : public RuntimeWorld {
+class LevelButtonTest : public GameWorld {
 protected:
-    LevelButtonTest() : RuntimeWorld({"Start", "Selection", "Gallery", "Difficulty"}) {
+    LevelButtonTest() : GameWorld(kDefaultFrame, {"Start", "Selection", "Gallery", "Difficulty"}) {
         AddScene("Difficulty", [](SceneStage& stage) { stage.CreateObject("DifficultyRoot"); });
     }
 

@@ -6,12 +6,13 @@
 #include "menus/open_url.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/system/web_address.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember::test {
 namespace {
 
-using CreditsTest = RuntimeWorld;
+using CreditsTest = GameWorld;
 
 TEST_F(CreditsTest, EveryCreditsButtonOpensItsOwnAddressFromTheShippedTable) {
     OpenURL& credits = Make("Credits").AddComponent<OpenURL>();
@@ -30,13 +31,9 @@ TEST_F(CreditsTest, EveryCreditsButtonOpensItsOwnAddressFromTheShippedTable) {
 class CreditsTableTest : public ::testing::Test {
 protected:
     CreditsTableTest() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("emberline_g3_credits_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_ / "menus");
         log.SetEcho(false);
     }
-    ~CreditsTableTest() override { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path Write(const std::string& text) {
         std::filesystem::path file = folder_ / OpenURL::kCreditsFile;
@@ -57,7 +54,8 @@ protected:
         return text + "]}";
     }
 
-    std::filesystem::path folder_;
+    test::TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
     Log log;
 };
 
@@ -70,7 +68,7 @@ TEST_F(CreditsTableTest, BadTablesNameTheFileTheEntryAndTheField) {
     const std::string bat = "OpenURL_Bat";
     const Case cases[] = {
         {TableWith(99, ""), "", 14},
-        {"{\"credits\": [", "not valid JSON", 0},
+        {"{\"credits\": [", "parse error at line 1", 0},
         {"[]", "expected {\"credits\": [...]}", 0},
         {TableWith(12, ""), "no address for OpenURL_Bat", 13},
         {TableWith(12, "{\"method\": \"OpenURL_Bat\", \"name\": \"n\", \"role\": \"r\", \"url\": \"file:///etc/passwd\"}"),

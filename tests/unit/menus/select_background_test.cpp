@@ -3,12 +3,12 @@
 #include "menus/select_background.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
-using SelectBackgroundTest = RuntimeWorld;
+using SelectBackgroundTest = GameWorld;
 
 TEST_F(SelectBackgroundTest, TheChosenLevelPicksItsWorldsBackdrop) {
     struct Case {

@@ -11,7 +11,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text_label.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
@@ -47,10 +47,10 @@ public:
 
 /// The difficulty screen with its texts and a hidden loading screen holding the bar. Levels 7
 /// and 15 have scenes that take four frames to build; "98Game" is listed but nothing builds it.
-class DifficultyScreenTest : public RuntimeWorld {
+class DifficultyScreenTest : public GameWorld {
 protected:
     DifficultyScreenTest()
-        : RuntimeWorld({"Start", "Selection", "Gallery", "Difficulty", "98Game", "7Game", "15Game"}) {
+        : GameWorld(kDefaultFrame, {"Start", "Selection", "Gallery", "Difficulty", "98Game", "7Game", "15Game"}) {
         AddScene("Selection", [](SceneStage& stage) { stage.CreateObject("MapRoot"); });
         levels.pieces = {{"7Game", 4}, {"15Game", 4}};
         runtime->Scenes().AddSource(levels);

@@ -5,14 +5,14 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rectangle.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A column of three buttons at heights 100, 50 and 0, each with click sounds bound to its click,
 /// and an arrow at x -80 that navigates them.
-class SelectionArrowTest : public RuntimeWorld {
+class SelectionArrowTest : public GameWorld {
 protected:
     SelectionArrowTest() {
         SceneObject& menu = Staged("Menu");
@@ -25,19 +25,19 @@ protected:
             entries.push_back(&entry.AddComponent<Button>());
             auto& sounds = entry.AddComponent<button>();
             sounds.fx = &entry.AddComponent<AudioSource>();
-            sounds.clicFx = NamedClip("click" + std::to_string(i));
+            sounds.clicFx = Clip("click" + std::to_string(i));
             EXPECT_EQ(entries.back()->onClickBindings.Add(sounds, "click"), "");
             entries.back()->onClick.Add([this, i] { clicks.push_back(i); });
         }
         navigator = &arrowObject.AddComponent<SelectionArrow>();
         for (Button* entry : entries) navigator->buttons.push_back(entry);
-        navigator->changeSound = NamedClip("change");
-        navigator->interactSound = NamedClip("interact");
+        navigator->changeSound = Clip("change");
+        navigator->interactSound = Clip("interact");
         navigator->audioSource = arrowObject.GetComponent<AudioSource>();
         Live();
     }
     void Press(const char* action) {
-        input.next.actions.push_back({ActionEvent::Kind::Press, action, {0, 0}});
+        queued.next.actions.push_back({ActionEvent::Kind::Press, action, {0, 0}});
         Frames();
     }
     float ArrowY() const { return navigator->GetTransform().Position().y; }
@@ -118,7 +118,7 @@ TEST_F(SelectionArrowTest, AHiddenNavigatorStopsListeningAndStartsOverWhenShown)
     EXPECT_EQ(Played("change"), 5);
 }
 
-using EmptyNavigatorTest = RuntimeWorld;
+using EmptyNavigatorTest = GameWorld;
 
 TEST_F(EmptyNavigatorTest, WithoutEntriesItOnlyPlaysItsSounds) {
     SceneObject& object = Staged("Arrow");
@@ -126,11 +126,11 @@ TEST_F(EmptyNavigatorTest, WithoutEntriesItOnlyPlaysItsSounds) {
     AudioSource& source = object.AddComponent<AudioSource>();
     SelectionArrow& arrow = object.AddComponent<SelectionArrow>();
     arrow.audioSource = &source;
-    arrow.changeSound = NamedClip("change");
-    arrow.interactSound = NamedClip("interact");
+    arrow.changeSound = Clip("change");
+    arrow.interactSound = Clip("interact");
     Live();
     for (const char* action : {"down", "up", "submit"}) {
-        input.next.actions.push_back({ActionEvent::Kind::Press, action, {0, 0}});
+        queued.next.actions.push_back({ActionEvent::Kind::Press, action, {0, 0}});
         Frames();
     }
     EXPECT_EQ(arrow.currentPosition, 0);

@@ -5,15 +5,15 @@
 #include "menus/single_level.hpp"
 #include "platform/store/store.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A star panel for level 3 in a scene other than the panel's own, so a reload shows.
-class SingleLevelTest : public RuntimeWorld {
+class SingleLevelTest : public GameWorld {
 protected:
-    SingleLevelTest() : RuntimeWorld({"Start", "00_Level Selection"}) {
+    SingleLevelTest() : GameWorld(kDefaultFrame, {"Start", "00_Level Selection"}) {
         AddScene("00_Level Selection", [](SceneStage& stage) { stage.CreateObject("PanelsRoot"); });
         panel = &Make("Panel").AddComponent<SingleLevel>();
         panel->levelIndex = 3;

@@ -4,16 +4,16 @@
 #include "menus/start_game.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A main menu scene (built in code, so it is not the shipped "Start"), with its panel switched off in the scene data.
-class MainMenuTest : public RuntimeWorld {
+class MainMenuTest : public GameWorld {
 protected:
     explicit MainMenuTest(std::vector<std::string> scenes = {"Menu", "Map", "Options", "Difficulty"})
-        : RuntimeWorld(std::move(scenes)) {
+        : GameWorld(kDefaultFrame, std::move(scenes)) {
         AddScene("Menu", [this](SceneStage& stage) {
             SceneObject& menu = stage.CreateObject("Menu");
             panel = &stage.CreateObject("Panel", &menu);
@@ -69,14 +69,14 @@ TEST_F(MenuWithoutSettingsTest, OptionsWithoutASettingsSceneIsLoggedAndChangesNo
     EXPECT_TRUE(Logged(LogLevel::Error, "no scene number 2"));
 }
 
-using MenuButtonSoundsTest = RuntimeWorld;
+using MenuButtonSoundsTest = GameWorld;
 
 TEST_F(MenuButtonSoundsTest, HoverAndClickPlayTheirClipsOnce) {
     SceneObject& object = Make("Play");
     button& sounds = object.AddComponent<button>();
     sounds.fx = &object.AddComponent<AudioSource>();
-    sounds.hoverFx = NamedClip("hover");
-    sounds.clicFx = NamedClip("clic");
+    sounds.hoverFx = Clip("hover");
+    sounds.clicFx = Clip("clic");
     EXPECT_EQ(CallMethodByName(sounds, "Hover"), "");
     EXPECT_EQ(CallMethodByName(sounds, "click"), "");
     sounds.Hover();

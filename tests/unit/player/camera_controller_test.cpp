@@ -6,12 +6,12 @@
 #include "player/camara_parallax.hpp"
 #include "player/camer_controller.hpp"
 #include "player/camera_controller.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
-class CameraControllerTest : public RuntimeWorld {
+class CameraControllerTest : public GameWorld {
 protected:
     CameraControllerTest() {
         player = &Make("Player", {3, 1, 0});
@@ -64,7 +64,7 @@ TEST_F(CameraControllerTest, WithoutAPlayerTheCameraStays) {
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 0);
 }
 
-class CamerControllerTest : public RuntimeWorld {
+class CamerControllerTest : public GameWorld {
 protected:
     static constexpr double kQuarter = 0.25;  // with speed 1, a step of exactly 0.25
 
@@ -74,7 +74,7 @@ protected:
         mover->clampLeft = -1.1f;
         mover->clampRight = 2.9f;
     }
-    void Key(const char* name, KeyEvent::Kind kind) { input.next.keys.push_back({name, kind}); }
+    void Key(const char* name, KeyEvent::Kind kind) { queued.next.keys.push_back({name, kind}); }
     float X() const { return mover->GetTransform().Position().x; }
     CamerController* mover = nullptr;
 };
@@ -108,7 +108,7 @@ TEST_F(CamerControllerTest, HoldingSpaceLogsTheStartingX) {
     EXPECT_EQ(lines, 2);
 }
 
-using CameraViewBoxTest = RuntimeWorld;
+using CameraViewBoxTest = GameWorld;
 
 TEST_F(CameraViewBoxTest, TheBoxMatchesTheCamerasVisibleArea) {
     SceneObject& object = Make("Camera");

@@ -4,13 +4,13 @@
 
 #include "player/cloud_generator.hpp"
 #include "player/cloud_scrip.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A generator at (3, 4, 1) with two cloud templates and its end point at x 100.
-class CloudGeneratorTest : public RuntimeWorld {
+class CloudGeneratorTest : public GameWorld {
 protected:
     CloudGeneratorTest() {
         for (const char* name : {"CloudA", "CloudB"}) {

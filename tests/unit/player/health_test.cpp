@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "enemies/enemy_patrol.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/ui/image.hpp"
 #include "player/health.hpp"
 #include "player/health_collectible.hpp"
 #include "player/healthbar.hpp"
 #include "player/var_values.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/gameplay_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
@@ -25,9 +25,10 @@ const Color kWhite{1, 1, 1, 1};
 /// Stands in for the movement and attack components that death switches off.
 class Switchable final : public Behaviour {};
 
-class HealthTest : public test::GameplayWorld {
+class HealthTest : public test::GameWorld {
 protected:
     HealthTest() {
+        StillLevel();
         store->SetInt(keys::kDificulty, dificulty::kExtreme);  // player 3, enemy 6, boss 30
         tuning = &world.CreateObject("Tuning").AddComponent<varValues>();
     }
@@ -49,7 +50,7 @@ protected:
         health.deathSound = test::Clip("death");
         health.components.push_back(Ref<Behaviour>(&object.AddComponent<Switchable>()));
         world.MakeLive({&object});
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
         return health;
     }
     static bool ComponentsOn(const Health& health) { return health.components.front()->Enabled(); }
@@ -105,8 +106,8 @@ TEST_P(OneHit, ClampsAndDecidesBetweenHurtAndDead) {
     EXPECT_EQ(AnimOf(health).GetBool("hurt"), !c.dead);
     EXPECT_EQ(AnimOf(health).GetBool("die"), c.dead);
     EXPECT_EQ(ComponentsOn(health), !c.dead);
-    Step();
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{c.dead ? "death" : "hurt"});
+    Frames();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{c.dead ? "death" : "hurt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, OneHit,
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, OneHit,
 TEST_F(HealthTest, ASecondHitDuringTheInvulnerabilityDoesNothing) {
     Health& health = Creature("Player", "Player");
     health.TakeDamage(1);
-    Step(3, kSixteenth);
+    Frames(3, kSixteenth);
     health.TakeDamage(1);
     EXPECT_EQ(health.currentHealth(), 2);
 }
@@ -128,10 +129,10 @@ TEST_F(HealthTest, ASecondHitDuringTheInvulnerabilityDoesNothing) {
 TEST_F(HealthTest, TheDeathStepsRunOncePerDeath) {
     Health& health = Creature("Player", "Player");
     health.TakeDamage(3);
-    Step();
+    Frames();
     health.TakeDamage(3);
-    Step();
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"death"});
+    Frames();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"death"});
 }
 
 TEST_F(HealthTest, TwoFlashesOverOneSecondThenHurtableAgain) {
@@ -141,7 +142,7 @@ TEST_F(HealthTest, TwoFlashesOverOneSecondThenHurtableAgain) {
     std::vector<Color> colours;
     std::vector<bool> shielded, contactsOff;
     for (int frame = 1; frame <= 17; ++frame) {
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
         colours.push_back(ColourOf(health));
         shielded.push_back(health.invulnerable);
         contactsOff.push_back(ContactsOff());
@@ -165,7 +166,7 @@ TEST_F(HealthTest, AFractionalFlashCountAddsAWholeCycle) {
     double shieldEnds = 0;
     bool wasRed = true;
     for (int frame = 1; frame <= 40; ++frame) {
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
         const bool red = ColourOf(health) == kRed;
         if (red && !wasRed) ++redRuns;
         wasRed = red;
@@ -182,13 +183,13 @@ TEST_F(HealthTest, TheFirstInvulnerabilityToEndSwitchesContactsBackOnForEveryone
     Health& player = Creature("Player", "Player");
     Health& enemy = Creature("Bat", "Enemy");
     player.TakeDamage(1);
-    Step(8, kSixteenth);  // 0.5 s
+    Frames(8, kSixteenth);  // 0.5 s
     enemy.TakeDamage(1);
-    Step(8, kSixteenth);  // 1 s: the player's ends
+    Frames(8, kSixteenth);  // 1 s: the player's ends
     EXPECT_FALSE(player.invulnerable);
     EXPECT_TRUE(enemy.invulnerable);
     EXPECT_FALSE(ContactsOff());
-    Step(8, kSixteenth);  // 1.5 s: the enemy's ends
+    Frames(8, kSixteenth);  // 1.5 s: the enemy's ends
     EXPECT_FALSE(enemy.invulnerable);
     EXPECT_FALSE(ContactsOff());
 }
@@ -196,10 +197,10 @@ TEST_F(HealthTest, TheFirstInvulnerabilityToEndSwitchesContactsBackOnForEveryone
 TEST_F(HealthTest, OnOneObjectTheFirstRoutineToEndClearsItsShield) {
     Health& health = Creature("Player", "Player");
     health.TakeDamage(1);
-    Step(8, kSixteenth);
+    Frames(8, kSixteenth);
     health.Fall();
     health.Respawn();  // a second routine, 0.5 s behind the first
-    Step(8, kSixteenth);
+    Frames(8, kSixteenth);
     EXPECT_FALSE(health.invulnerable);
     health.TakeDamage(1);
     EXPECT_EQ(health.currentHealth(), 2);
@@ -216,14 +217,14 @@ TEST_F(HealthTest, FallKillsThroughTheShieldAndLeavesHealthAlone) {
     EXPECT_TRUE(AnimOf(health).GetBool("grounded"));
     EXPECT_TRUE(AnimOf(health).GetBool("die"));
     health.Fall();  // every call repeats the steps
-    Step();
-    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"hurt", "death", "death"}));
+    Frames();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"hurt", "death", "death"}));
 }
 
 TEST_F(HealthTest, RespawnAfterAFallRestoresFullHealthAndAShield) {
     Health& health = Creature("Player", "Player");
     health.TakeDamage(1);
-    Step(20, kSixteenth);  // past the hit's shield
+    Frames(20, kSixteenth);  // past the hit's shield
     health.Fall();
     health.Respawn();
     EXPECT_EQ(health.currentHealth(), 3);
@@ -231,7 +232,7 @@ TEST_F(HealthTest, RespawnAfterAFallRestoresFullHealthAndAShield) {
     EXPECT_TRUE(ComponentsOn(health));
     EXPECT_FALSE(AnimOf(health).GetBool("die"));
     EXPECT_TRUE(health.invulnerable);
-    Step();
+    Frames();
     EXPECT_EQ(AnimOf(health).CurrentStateName(), "Idle");
 }
 
@@ -267,7 +268,7 @@ TEST_P(EnemyDeath, LosesItsCollidersStopsItsPatrolAndLandsOnlyFromGrounded) {
     patrol.rightEdge.Reset(&Make("Right", {1, 0}).GetTransform());
     patrol.enemy.Reset(&health.GetTransform());
     health.enemyPatrol.Reset(&patrol);
-    Step();
+    Frames();
     ASSERT_TRUE(patrol.isWalking);
     health.TakeDamage(10);
     EXPECT_FALSE(health.GetObject().GetComponent<BoxCollider2D>()->Enabled());
@@ -292,7 +293,7 @@ TEST_P(Deactivate, ShowsTheStarsAndKeepsOnlyEnemiesAndBosses) {
     stars.SetActive(false);
     health.stars.Reset(&stars);
     ASSERT_EQ(CallMethodByName(health, "Deactivate"), "");
-    Step();
+    Frames();
     EXPECT_TRUE(stars.ActiveSelf());
     EXPECT_EQ(stars.GetTransform().Position(), Vector3(4, 2, 0));
     SceneObject* foe = world.FindByPath("Foe");
@@ -323,10 +324,10 @@ TEST_F(PickupTest, HealsAHurtPlayerUpToTheStartAndGoes) {
     Health& player = Creature("Player", "Player");
     player.TakeDamage(1);
     Pickup().OnTriggerEnter(ColliderOf(player));
-    Step();
+    Frames();
     EXPECT_EQ(player.currentHealth(), 3);
     EXPECT_EQ(world.FindByPath("Heart"), nullptr);
-    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"hurt", "pickup"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"hurt", "pickup"}));
 }
 
 TEST_F(PickupTest, StaysWhenThePlayerIsWholeOrTheToucherIsNoPlayer) {
@@ -336,10 +337,10 @@ TEST_F(PickupTest, StaysWhenThePlayerIsWholeOrTheToucherIsNoPlayer) {
     HealthCollectible& pickup = Pickup();
     pickup.OnTriggerEnter(ColliderOf(player));
     pickup.OnTriggerEnter(ColliderOf(enemy));
-    Step();
+    Frames();
     EXPECT_NE(world.FindByPath("Heart"), nullptr);
     EXPECT_EQ(enemy.currentHealth(), 5);
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"hurt"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"hurt"});
 }
 
 TEST_F(HealthTest, TheBarShowsTheEquippedSkinsHealthOutOfTen) {
@@ -354,11 +355,11 @@ TEST_F(HealthTest, TheBarShowsTheEquippedSkinsHealthOutOfTen) {
     healthbar.currenthealBar.Reset(&current);
     healthbar.player = {Ref<SceneObject>(&other.GetObject()), Ref<SceneObject>(&equipped.GetObject())};
     world.MakeLive({&bar});
-    Step();
+    Frames();
     EXPECT_EQ(healthbar.playerHealth.Get(), &equipped);
     EXPECT_FLOAT_EQ(total.FillFraction(), 0.3f);
     equipped.TakeDamage(1);
-    Step();
+    Frames();
     EXPECT_FLOAT_EQ(current.FillFraction(), 0.2f);
     EXPECT_FLOAT_EQ(total.FillFraction(), 0.3f);
 }

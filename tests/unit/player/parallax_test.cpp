@@ -4,7 +4,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/parallax.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
@@ -36,7 +36,7 @@ TEST(ParallaxWrap, TheLayerJumpsByItsWidthOnceTheCameraHasRunPastIt) {
 }
 
 /// A main camera and a background layer whose sprite is 20 units wide, both at the origin.
-class ParallaxLayerTest : public RuntimeWorld {
+class ParallaxLayerTest : public GameWorld {
 protected:
     ParallaxLayerTest() {
         camera = &Make("Main Camera");

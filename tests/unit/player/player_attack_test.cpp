@@ -11,24 +11,26 @@
 #include "player/projectile.hpp"
 #include "player/var_values.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
 
-class PlayerAttackTest : public test::LevelWorld {
+class PlayerAttackTest : public test::GameWorld {
 protected:
+    PlayerAttackTest() : GameWorld(kEighth) { AddSoundManager(); }
+
     /// A player at (2, 1) facing `facing` with a fire point 1 unit ahead, and `weapons` holders of
     /// `poolSize` idle fireballs each, made live in one go.
     void MakePlayer(int weapons = 3, int poolSize = 2, float facing = 1) {
-        SceneObject& tuning = Stage("Tuning");
+        SceneObject& tuning = Staged("Tuning");
         values = &tuning.AddComponent<varValues>();
-        player = &Stage("Player");
+        player = &Staged("Player");
         player->SetTag("Player");
         player->GetTransform().SetPosition(Vector3(2, 1, 0));
         player->GetTransform().SetLocalScale(Vector3(facing, 1, 1));
         playerAnim = &AddAnimator(*player, {"attack"});
-        SceneObject& firePoint = Stage("FirePoint", player);
+        SceneObject& firePoint = Staged("FirePoint", player);
         firePoint.GetTransform().SetLocalPosition(Vector3(1, 0.5f, 0));
         attack = &player->AddComponent<PlayerAttack>();
         attack->attackCooldown = 0.5f;
@@ -37,12 +39,12 @@ protected:
         attack->attack = InputActionRef("attack");
         std::vector<SceneObject*> roots{&tuning, player};
         for (int w = 0; w < weapons; ++w) roots.push_back(&MakeHolder(w, poolSize));
-        GoLive(roots);
+        Live(roots);
     }
     SceneObject& MakeHolder(int weapon, int poolSize) {
-        SceneObject& holder = Stage("Holder" + std::to_string(weapon));
+        SceneObject& holder = Staged("Holder" + std::to_string(weapon));
         for (int i = 0; i < poolSize; ++i) {
-            SceneObject& fireball = Stage("Fireball" + std::to_string(i), &holder);
+            SceneObject& fireball = Staged("Fireball" + std::to_string(i), &holder);
             fireball.SetActive(false);
             fireball.AddComponent<BoxCollider2D>().isTrigger = true;
             AddAnimator(fireball, {"explode"});
@@ -91,7 +93,7 @@ TEST_F(PlayerAttackTest, AWeaponWithoutAHolderLeavesAnEmptyPoolThatThrowsNothing
                                std::to_string(weapon)));
         for (const Ref<SceneObject>& holder : attack->FireballHolder) EXPECT_FALSE(holder->ActiveSelf());
         EXPECT_TRUE(attack->children.empty());
-        PressAttack();
+        Tap("attack");
         EXPECT_EQ(attack->cooldownTimer, 0.0f);
     }
 }
@@ -99,7 +101,7 @@ TEST_F(PlayerAttackTest, AWeaponWithoutAHolderLeavesAnEmptyPoolThatThrowsNothing
 TEST_F(PlayerAttackTest, ThrowsOnlyAfterStrictlyMoreThanTheCooldown) {
     MakePlayer();
     EXPECT_EQ(attack->cooldownTimer, std::numeric_limits<float>::infinity());
-    PressAttack();  // the first press of a level never waits
+    Tap("attack");  // the first press of a level never waits
     ASSERT_EQ(ActiveFireballs(), 1);
     struct Case {
         int frames;  // of 0.125 s since the last throw
@@ -110,14 +112,14 @@ TEST_F(PlayerAttackTest, ThrowsOnlyAfterStrictlyMoreThanTheCooldown) {
         for (const Ref<SceneObject>& fireball : attack->children) fireball->SetActive(false);
         if (c.frames > 0) attack->cooldownTimer = 0;
         Frames(c.frames);
-        PressAttack();
+        Tap("attack");
         EXPECT_EQ(ActiveFireballs(), c.throws ? 1 : 0);
     }
 }
 
 TEST_F(PlayerAttackTest, AThrowPlaysTheSoundSetsTheTriggerAndRestartsTheCooldown) {
     MakePlayer();
-    PressAttack();
+    Tap("attack");
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"fireball"}));
     EXPECT_TRUE(playerAnim->GetBool("attack"));
     EXPECT_EQ(attack->cooldownTimer, 0.0f);
@@ -129,22 +131,22 @@ TEST_F(PlayerAttackTest, AThrowPlaysTheSoundSetsTheTriggerAndRestartsTheCooldown
 TEST_F(PlayerAttackTest, PressesWhilePausedAreDroppedNotQueued) {
     MakePlayer();
     world.Clock().SetTimeScale(0);
-    PressAttack();
+    Tap("attack");
     EXPECT_EQ(ActiveFireballs(), 0);
     world.Clock().SetTimeScale(1);
     Frames(1);
     EXPECT_EQ(ActiveFireballs(), 0);
-    PressAttack();
+    Tap("attack");
     EXPECT_EQ(ActiveFireballs(), 1);
 }
 
 TEST_F(PlayerAttackTest, ADisabledAttackIgnoresTheButtonUntilEnabledAgain) {
     MakePlayer();
     attack->SetEnabled(false);
-    PressAttack();
+    Tap("attack");
     EXPECT_EQ(ActiveFireballs(), 0);
     attack->SetEnabled(true);
-    PressAttack();
+    Tap("attack");
     EXPECT_EQ(ActiveFireballs(), 1);
 }
 
@@ -152,7 +154,7 @@ TEST_F(PlayerAttackTest, AFullPoolTakesBackTheFirstFireball) {
     MakePlayer(3, 2);
     for (int throwNumber = 0; throwNumber < 3; ++throwNumber) {
         attack->cooldownTimer = 1;
-        PressAttack();
+        Tap("attack");
         Frames(1);
     }
     // Fireball 0 was relaunched from the fire point: it has flown one frame since, fireball 1 two.
@@ -192,7 +194,7 @@ TEST_F(PlayerAttackTest, AFireballLeavesTheWayThePlayerFacesWithItsSpriteTurned)
         world.ClearScene();
         MakePlayer(1, 1, c.playerScaleX);
         Fireball(0).GetTransform().SetLocalScale(Vector3(c.fireballScaleX, 2, 1));
-        PressAttack();
+        Tap("attack");
         EXPECT_EQ(Fireball(0).GetComponent<Projectile>()->direction, c.direction);
         EXPECT_EQ(Fireball(0).GetTransform().LocalScale(), Vector3(c.turnedScaleX, 2, 1));
     }

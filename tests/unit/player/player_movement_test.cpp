@@ -9,7 +9,8 @@
 #include "player/foot.hpp"
 #include "player/player_movement.hpp"
 #include "player/var_values.hpp"
-#include "tests/unit/player/gameplay_world.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
@@ -19,9 +20,10 @@ constexpr int kWall = 9;
 
 /// A player standing 0.04 above a wide floor (inside the 0.1 ground cast), without gravity, so
 /// every velocity a test sees is the one the movement set. Speed 10 and jump 18 from the tuning.
-class MovementTest : public test::GameplayWorld {
+class MovementTest : public test::GameWorld {
 protected:
     MovementTest() {
+        StillLevel();
         input.AddAction("move", ActionKind::Value2D);
         input.AddAction("jump", ActionKind::Button);
         auto& tuning = world.CreateObject("Tuning").AddComponent<varValues>();
@@ -54,14 +56,14 @@ protected:
         foot.AddComponent<AudioSource>().clip = test::Clip("step");
         foot.AddComponent<Foot>();
         world.MakeLive({&player});
-        Step();
+        Frames();
     }
 
     /// One frame with the movement action at `x` and the given key changes.
     void Frame(float x, std::vector<KeyEvent> keys = {}) {
         queued.next.actions.push_back({ActionEvent::Kind::Axis, "move", {x, 0}});
         queued.next.keys = std::move(keys);
-        Step();
+        Frames();
     }
     void Airborne() { move->groundLayer = LayerMask{}; }
     void SetScale(float x) { move->GetTransform().SetLocalScale(Vector3(x, std::abs(x), 1)); }
@@ -119,7 +121,7 @@ TEST_F(MovementTest, GroundRefillsTheCountersAndTheAirRunsCoyoteDown) {
     EXPECT_EQ(move->jumpCounter, 1);
     Airborne();
     move->jumpCounter = 0;
-    Step(15);
+    Frames(15);
     EXPECT_NEAR(move->coyoteCounter, 0.2f - 15 * 0.02f, 1e-5f);  // runs on below 0
     EXPECT_EQ(move->jumpCounter, 0);
     EXPECT_FALSE(anim->GetBool("grounded"));
@@ -152,8 +154,8 @@ TEST_P(JumpRules, PicksGroundCoyoteOrAirJump) {
     EXPECT_EQ(move->jumpCounter, c.airJumpsAfter);
     EXPECT_FLOAT_EQ(move->coyoteCounter, c.coyoteAfter);
     EXPECT_TRUE(dust->IsPlaying());  // also for a refused jump
-    Step();
-    EXPECT_EQ(PlayedClips(), c.sound ? std::vector<std::string>{"jump"} : std::vector<std::string>{});
+    Frames();
+    EXPECT_EQ(Sounds(), c.sound ? std::vector<std::string>{"jump"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,11 +184,11 @@ TEST_F(MovementTest, ACoyoteJumpSpendsTheGraceSoTheNextPressIsAnAirJump) {
 TEST_F(MovementTest, TheJumpActionJumpsOnlyWhileTheMovementIsEnabled) {
     move->SetEnabled(false);
     queued.next.actions.push_back({ActionEvent::Kind::Press, "jump", {}});
-    Step();
+    Frames();
     EXPECT_EQ(Velocity().y, 0);
     move->SetEnabled(true);
     queued.next.actions.push_back({ActionEvent::Kind::Press, "jump", {}});
-    Step();
+    Frames();
     EXPECT_EQ(Velocity().y, 18);
 }
 
@@ -205,7 +207,7 @@ TEST_F(MovementTest, ReleasingSpaceHalvesOnlyARise) {
 TEST_F(MovementTest, AWallFacedClingsMotionlessAndFreezesTheCoyoteCounter) {
     Block("Wall", {1.04f, 2}, {1, 6}, kWall);
     Airborne();
-    Step();
+    Frames();
     move->coyoteCounter = 0.15f;
     body->SetVelocity({0, -4});
     Frame(0.5f);
@@ -223,10 +225,10 @@ TEST_F(MovementTest, AWallJumpPushesAwayFromTheFacedWallAndUp) {
     SetScale(-1);
     Airborne();
     move->jumpCounter = 1;
-    Step();
+    Frames();
     move->Jump();
     EXPECT_EQ(move->jumpCounter, 1);
-    Step();  // the force acts over one 0.02 s step on the body of mass 1
+    Frames();  // the force acts over one 0.02 s step on the body of mass 1
     EXPECT_FLOAT_EQ(Velocity().y, 400 * 0.02f);
     EXPECT_GT(move->GetTransform().Position().x, 0);
     EXPECT_FALSE(move->onWall());
@@ -250,21 +252,21 @@ TEST_F(MovementTest, ADashRunsAtDashSpeedWithoutGravityThenGivesTheStartGravityB
     EXPECT_FALSE(move->doDash);
     EXPECT_TRUE(anim->GetBool("Dash"));
     Frame(0, {{"B", KeyEvent::Kind::Up}});
-    Step(8);
+    Frames(8);
     EXPECT_EQ(Velocity(), Vector2(20, 0));
     EXPECT_FALSE(move->doMove);
-    Step();  // 0.2 s after the dash began
+    Frames();  // 0.2 s after the dash began
     EXPECT_TRUE(move->doMove);
     EXPECT_TRUE(move->doDash);
     EXPECT_EQ(body->gravityScale, 1);  // the start value, until the next ordinary frame
-    Step();
+    Frames();
     EXPECT_EQ(body->gravityScale, PlayerMovement::kMoveGravity);
 }
 
 TEST_F(MovementTest, TheSmallVariantDashesAtItsScaleAndAHeldDirectionTakesOver) {
     SetScale(-0.23f);
     move->GetTransform().SetPosition(Vector3(0, -0.5f + 0.115f, 0));  // the smaller box back on the floor
-    Step();
+    Frames();
     Frame(0, {{"B", KeyEvent::Kind::Down}});
     EXPECT_FLOAT_EQ(Velocity().x, -0.23f * 20);
     Frame(0.5f, {{"B", KeyEvent::Kind::Up}});
@@ -281,11 +283,11 @@ TEST_F(MovementTest, NoDashInTheAirNorDuringADash) {
     Frame(0, {{"B", KeyEvent::Kind::Up}});
     Frame(0, {{"B", KeyEvent::Kind::Down}});  // dash starts here
     Frame(0, {{"B", KeyEvent::Kind::Up}});
-    Step(4);
+    Frames(4);
     Frame(0, {{"B", KeyEvent::Kind::Down}});  // ignored
-    Step(3);
+    Frames(3);
     EXPECT_FALSE(move->doMove);
-    Step();
+    Frames();
     EXPECT_TRUE(move->doMove);  // ended on the first dash's time
 }
 
@@ -294,14 +296,14 @@ TEST_F(MovementTest, AJumpDuringADashRisesWithoutGravityUntilTheDashEnds) {
     Frame(0, {{"B", KeyEvent::Kind::Down}});
     move->coyoteCounter = 0.2f;
     move->Jump();
-    Step(3);
+    Frames(3);
     EXPECT_FLOAT_EQ(Velocity().y, 18);
 }
 
 TEST_F(MovementTest, ADashIntoAFacedWallStopsThere) {
     Block("Wall", {1.6f, 2}, {1, 6}, kWall);
     Frame(0, {{"B", KeyEvent::Kind::Down}});
-    Step(4);
+    Frames(4);
     EXPECT_FALSE(move->doMove);
     EXPECT_EQ(Velocity(), Vector2(0, 0));
 }
@@ -309,10 +311,10 @@ TEST_F(MovementTest, ADashIntoAFacedWallStopsThere) {
 TEST_F(MovementTest, FootstepsSoundOnlyOnTheGround) {
     move->steep();
     Airborne();
-    Step();
+    Frames();
     move->steep();
-    Step();
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"step"});
+    Frames();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"step"});
 }
 
 TEST_F(MovementTest, RidesAMovingPlatformAndLetsGoOnAnyExit) {

@@ -13,31 +13,33 @@
 #include "player/var_values.hpp"
 #include "progress/ui_manager.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
 
-class PlayerRespawnTest : public test::LevelWorld {
+class PlayerRespawnTest : public test::GameWorld {
 protected:
+    PlayerRespawnTest() : GameWorld(kEighth) { AddSoundManager(); }
+
     /// The level: tuning, the in-level screens, a camera, two rooms with a checkpoint each, and the
     /// player. `dificulty` empty leaves the key out of the store.
     void MakeLevel(std::optional<int> dificulty) {
         if (dificulty) store->SetInt(keys::kDificulty, *dificulty);
-        SceneObject& tuning = Stage("Tuning");
+        SceneObject& tuning = Staged("Tuning");
         values = &tuning.AddComponent<varValues>();
-        SceneObject& canvas = Stage("Canvas");
-        gameOverScreen = &Stage("GameOver", &canvas);
+        SceneObject& canvas = Staged("Canvas");
+        gameOverScreen = &Staged("GameOver", &canvas);
         gameOverScreen->SetActive(false);
         ui = &canvas.AddComponent<UIManager>();
         ui->gameOverScreen = gameOverScreen;
-        SceneObject& cameraObject = Stage("MainCamera");
+        SceneObject& cameraObject = Staged("MainCamera");
         cameraObject.SetTag("MainCamera");
         cameraObject.AddComponent<Camera>();
         camera = &cameraObject.AddComponent<CameraController>();
         SceneObject& room1 = MakeRoom("Room1", 20, first);
         SceneObject& room2 = MakeRoom("Room2", 40, second);
-        player = &Stage("Player");
+        player = &Staged("Player");
         player->SetTag("Player");
         player->AddComponent<BoxCollider2D>();
         AddAnimator(*player, {"die", "hurt"});
@@ -45,13 +47,13 @@ protected:
         health->VarsValues = values;
         respawn = &player->AddComponent<PLayerRespawn>();
         respawn->checkpointSound = test::Clip("checkpoint");
-        GoLive({&tuning, &canvas, &cameraObject, &room1, &room2, player});
+        Live({&tuning, &canvas, &cameraObject, &room1, &room2, player});
         Frames(1);
     }
     SceneObject& MakeRoom(const std::string& name, float x, SceneObject*& checkpoint) {
-        SceneObject& room = Stage(name);
+        SceneObject& room = Staged(name);
         room.GetTransform().SetPosition(Vector3(x, 0, 0));
-        checkpoint = &Stage("Checkpoint", &room);
+        checkpoint = &Staged("Checkpoint", &room);
         checkpoint->SetTag("Checkpoint");
         checkpoint->GetTransform().SetLocalPosition(Vector3(3, 1, 0));
         checkpoint->AddComponent<BoxCollider2D>().isTrigger = true;
@@ -124,10 +126,10 @@ TEST_F(PlayerRespawnTest, ACheckpointIsTakenOnceShowsItselfAndPlaysItsSound) {
 
 TEST_F(PlayerRespawnTest, OnlyCheckpointsCount) {
     MakeLevel(2);
-    SceneObject& coin = Stage("Coin");
+    SceneObject& coin = Staged("Coin");
     coin.SetTag("coin");
     coin.AddComponent<BoxCollider2D>().isTrigger = true;
-    GoLive({&coin});
+    Live({&coin});
     Touch(coin);
     EXPECT_FALSE(respawn->currentCheckpoint);
     EXPECT_TRUE(coin.GetComponent<BoxCollider2D>()->Enabled());
@@ -163,11 +165,11 @@ TEST_F(PlayerRespawnTest, ALaterCheckpointMovesTheRespawnPointButGivesNoRespawns
 
 TEST_F(PlayerRespawnTest, ACheckpointOutsideARoomStillRespawnsThePlayer) {
     MakeLevel(1);
-    SceneObject& loose = Stage("Checkpoint");
+    SceneObject& loose = Staged("Checkpoint");
     loose.SetTag("Checkpoint");
     loose.GetTransform().SetPosition(Vector3(7, 2, 0));
     loose.AddComponent<BoxCollider2D>().isTrigger = true;
-    GoLive({&loose});
+    Live({&loose});
     camera->currentPosX = 5;
     Touch(loose);
     EXPECT_TRUE(DieAndRespawn());

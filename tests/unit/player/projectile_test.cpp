@@ -11,18 +11,19 @@
 #include "player/health.hpp"
 #include "player/projectile.hpp"
 #include "player/var_values.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 #include "traps/globo.hpp"
 
 namespace ember {
 namespace {
 
-class ProjectileTest : public test::LevelWorld {
+class ProjectileTest : public test::GameWorld {
 protected:
-    ProjectileTest() {
-        SceneObject& tuning = Stage("Tuning");
+    ProjectileTest() : GameWorld(kEighth) {
+        AddSoundManager();
+        SceneObject& tuning = Staged("Tuning");
         values = &tuning.AddComponent<varValues>();
-        fireballObject = &Stage("Fireball");
+        fireballObject = &Staged("Fireball");
         fireballObject->SetActive(false);
         box = &fireballObject->AddComponent<BoxCollider2D>();
         box->isTrigger = true;
@@ -30,18 +31,18 @@ protected:
         fireball = &fireballObject->AddComponent<Projectile>();
         fireball->VarsValues = values;
         fireball->speed = 8;
-        GoLive({&tuning, fireballObject});
+        Live({&tuning, fireballObject});
         values->damagePlayer = 2;
     }
 
     /// A live object tagged `tag` with a collider and a Health of 10 hit points (its start has run).
     SceneObject& Target(const std::string& tag, SceneObject* parent = nullptr) {
-        SceneObject& target = Stage("Target", parent);
+        SceneObject& target = Staged("Target", parent);
         target.SetTag(tag);
         target.AddComponent<BoxCollider2D>();
         Health& health = target.AddComponent<Health>();
         health.VarsValues = values;
-        if (!parent) GoLive({&target});
+        if (!parent) Live({&target});
         return target;
     }
     static float HealthOf(const SceneObject& target) {
@@ -112,9 +113,9 @@ TEST_F(ProjectileTest, EachTagExplodesHurtsDestroysOrLetsTheFireballThrough) {
 
 TEST_F(ProjectileTest, TheFirstBossFireballIsSwitchedOffThroughItsParent) {
     fireball->SetDirection(1);
-    SceneObject& bossBall = Stage("BossFireball");
+    SceneObject& bossBall = Staged("BossFireball");
     SceneObject& body = Target("FireballBoss", &bossBall);
-    GoLive({&bossBall});
+    Live({&bossBall});
     Frames(1);
     Touch(body);
     EXPECT_FALSE(bossBall.ActiveSelf());
@@ -132,12 +133,12 @@ TEST_F(ProjectileTest, TheFirstBossFireballIsSwitchedOffThroughItsParent) {
 
 TEST_F(ProjectileTest, ATargetBalloonBursts) {
     fireball->SetDirection(1);
-    SceneObject& balloon = Stage("Globo");
+    SceneObject& balloon = Staged("Globo");
     balloon.SetTag("Globo");
     balloon.AddComponent<BoxCollider2D>();
     Animator& balloonAnim = AddAnimator(balloon, {"Explode"});
     balloon.AddComponent<Globo>();
-    GoLive({&balloon});
+    Live({&balloon});
     Frames(1);
     fireball->OnTriggerEnter(*balloon.GetComponent<BoxCollider2D>());
     EXPECT_TRUE(balloonAnim.GetBool("Explode"));

@@ -6,14 +6,14 @@
 #include "player/camera_controller.hpp"
 #include "player/door.hpp"
 #include "player/room.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// Two rooms, left (x 0) and right (x 20), with a door between them at x 10 and the player's
 /// collider to walk through it.
-class RoomsTest : public RuntimeWorld {
+class RoomsTest : public GameWorld {
 protected:
     RoomsTest() {
         left = MakeRoom("RoomA", 0, {{-3, 1, 0}, {4, 2, 0}});

@@ -6,12 +6,12 @@
 #include "platform/store/store.hpp"
 #include "player/shake_camera.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
-class ShakeCameraTest : public RuntimeWorld {
+class ShakeCameraTest : public GameWorld {
 protected:
     ShakeCameraTest() {
         player = &Make("Player", {3, 1, 0});

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "player/sound_manager.hpp"
-#include "tests/unit/player/gameplay_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
 
-using SoundManagerTest = test::GameplayWorld;
+class SoundManagerTest : public test::GameWorld {
+protected:
+    SoundManagerTest() { StillLevel(); }
+};
 
 TEST_F(SoundManagerTest, TheLatestCreatedPlaysEveryEffectOverlapping) {
     SceneObject& object = Make("LevelSounds", {0, 0});
@@ -18,18 +21,18 @@ TEST_F(SoundManagerTest, TheLatestCreatedPlaysEveryEffectOverlapping) {
     EXPECT_EQ(manager.MusicSource.Get(), &music);
     SoundManager::PlayShared(test::Clip("coin"));
     SoundManager::instance->PlaySound(test::Clip("jump"));
-    Step();
-    ASSERT_EQ(PlayedClips(), (std::vector<std::string>{"coin", "jump"}));
-    for (const RecordedPlay& play : recorder.Plays()) EXPECT_EQ(play.source, "LevelSounds");
+    Frames();
+    ASSERT_EQ(Sounds(), (std::vector<std::string>{"coin", "jump"}));
+    for (const SoundRecord& play : SoundRecords()) EXPECT_EQ(play.source, "LevelSounds");
 }
 
 TEST_F(SoundManagerTest, NoneIsCurrentOnceTheCurrentOneIsGone) {
     world.Destroy(*world.FindByPath("SoundManager"));
-    Step();
+    Frames();
     EXPECT_FALSE(SoundManager::instance);
     SoundManager::PlayShared(test::Clip("coin"));  // nothing to play it: skipped
-    Step();
-    EXPECT_TRUE(PlayedClips().empty());
+    Frames();
+    EXPECT_TRUE(Sounds().empty());
 }
 
 }  // namespace

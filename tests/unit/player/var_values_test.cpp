@@ -6,7 +6,7 @@
 #include "player/change_player.hpp"
 #include "player/var_values.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/gameplay_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
@@ -63,7 +63,12 @@ const TuningCase kCases[] = {
     {"NegativeBonusAddsNothing", 2, 0, 0, -1, {3, 4, 25, 10, 10, 18, 0, 1, 2}},
 };
 
-class TuningTable : public test::GameplayWorld, public ::testing::WithParamInterface<TuningCase> {};
+class TuningWorld : public test::GameWorld {
+protected:
+    TuningWorld() { StillLevel(); }
+};
+
+class TuningTable : public TuningWorld, public ::testing::WithParamInterface<TuningCase> {};
 
 TEST_P(TuningTable, StoredLoadoutGivesEveryField) {
     const TuningCase& c = GetParam();
@@ -89,7 +94,7 @@ TEST_P(TuningTable, StoredLoadoutGivesEveryField) {
 INSTANTIATE_TEST_SUITE_P(Loadouts, TuningTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using TuningDefaults = test::GameplayWorld;
+using TuningDefaults = TuningWorld;
 
 TEST_F(TuningDefaults, AnEmptyStoreGivesTheExtremeTuningWithTheFreeBonus) {
     const varValues& v = world.CreateObject("Tuning").AddComponent<varValues>();
@@ -100,7 +105,7 @@ TEST_F(TuningDefaults, AnEmptyStoreGivesTheExtremeTuningWithTheFreeBonus) {
     EXPECT_EQ(v.damagePlayer, 1.5f);
 }
 
-class ChangePlayerTest : public test::GameplayWorld {
+class ChangePlayerTest : public TuningWorld {
 protected:
     // Three skins' player objects and the switcher, all going live together.
     std::vector<SceneObject*> MakeSkins(int equipped) {

@@ -25,7 +25,7 @@ protected:
         star.AddComponent<AttractorStar>().AttractorSpeed = speed;
         SceneObject& other = StagePlayer(0, 0, true);
         other.SetTag(tag);
-        GoLive({&star, &other});
+        Live({&star, &other});
         attracted = &star;
     }
     float DistanceToOrigin() const {

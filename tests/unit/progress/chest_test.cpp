@@ -47,9 +47,9 @@ protected:
         box.SetTag(tag);
         box.AddComponent<BoxCollider2D>().isTrigger = true;
         box.AddComponent<Animator>().controller = ChestController();
-        SceneObject& holder = Stage("Templates", &box);
+        SceneObject& holder = Staged("Templates", &box);
         holder.SetActive(false);
-        SceneObject& item = Stage("Item", &holder);
+        SceneObject& item = Staged("Item", &holder);
         item.SetTag("coin");
         theChest = &box.AddComponent<chest>();
         theChest->chestController = counter;
@@ -59,15 +59,17 @@ protected:
         theChest->itemAmount = itemAmount;
         theChest->collect = InputActionRef("collect");
         player = &StagePlayer(kX, kY);
-        GoLive({&hud, &box, player});
+        Live({&hud, &box, player});
         Frames(1);
     }
     void StepIn() { theChest->OnTriggerEnter(ColliderOf(*player)); }
     void StepOut() { theChest->OnTriggerExit(ColliderOf(*player)); }
     std::vector<SceneObject*> Items() const { return world.FindAllWithTag("coin"); }
     std::string OpenState() {
+        // The world's animation pass has entered the first state already; a pass of a moment
+        // applies what was played since, as the next frame's would.
         Animator& animator = *theChest->GetObject().GetComponent<Animator>();
-        animator.Advance(0);
+        animator.Advance(1.0f / 1024);
         return std::string(animator.CurrentStateName());
     }
 

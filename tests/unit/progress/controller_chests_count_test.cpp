@@ -22,7 +22,7 @@ protected:
         std::vector<SceneObject*> roots{&StageCounter()};
         for (std::size_t kind = 0; kind < chests.size(); ++kind) {
             for (int i = 0; i < chests[kind]; ++i) {
-                SceneObject& box = Stage("Chest" + std::to_string(kind + 1) + "_" + std::to_string(i));
+                SceneObject& box = Staged("Chest" + std::to_string(kind + 1) + "_" + std::to_string(i));
                 box.SetTag("Chest" + std::to_string(kind + 1));
                 roots.push_back(&box);
             }
@@ -30,7 +30,7 @@ protected:
         for (int i = 0; i < coins; ++i) roots.push_back(&StageCoin("Coin_" + std::to_string(i), 10.0f + i));
         player = &StagePlayer(0, 0);
         roots.push_back(player);
-        GoLive(roots);
+        Live(roots);
         Frames(1);
     }
     SceneObject& StageCoin(std::string name, float x) {
@@ -93,7 +93,7 @@ TEST_F(ControllerChestsCountTest, ACoinIsWorthOnePlusTheWholePartOfTheReward) {
     };
     for (Case c : {Case{0, 1}, Case{0.5f, 1}, Case{0.99f, 1}, Case{1.5f, 2}, Case{2.0f, 3}}) {
         SCOPED_TRACE("coinReward " + std::to_string(c.coinReward));
-        worldOwner->ClearScene();
+        world.ClearScene();
         ForgetStored();
         MakeLevel({}, 3);
         values->coinReward = c.coinReward;
@@ -115,7 +115,7 @@ TEST_F(ControllerChestsCountTest, OnlyThePlayerTakesAFixedCoinAndOnlyOnce) {
     SceneObject& other = StageAt("Enemy", 10, 0);
     other.SetTag("Enemy");
     other.AddComponent<BoxCollider2D>();
-    GoLive({&other});
+    Live({&other});
     coin& c = *world.FindByPath("Coin_0")->GetComponent<coin>();
     c.OnTriggerEnter(ColliderOf(other));
     EXPECT_EQ(counter->totalCoin, 0);
@@ -172,12 +172,12 @@ TEST_F(CoinCollectTest, ACoinWithABodyIsTakenByHittingThePlayerOneWithoutOnlyThr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        worldOwner->ClearScene();
+        world.ClearScene();
         ForgetStored();
         MakeLevel({}, 0);
         SceneObject& object = StageAt("Thrown", 3, 0);
         CoinCollect& collect = StageCollect(object, c.body);
-        GoLive({&object});
+        Live({&object});
         EXPECT_EQ(collect.rb.Get() != nullptr, c.body);
         if (c.byCollision) {
             collect.OnCollisionEnter(Collision{ColliderOf(*player), ColliderOf(object), nullptr});
@@ -195,7 +195,7 @@ TEST_F(CoinCollectTest, TakingOneCoinOfAStarChestRemovesItWithTheRestCountingOnl
     // triggers are entered in the same step, yet one coin is taken.
     std::vector<SceneObject*> roots{&StageCounter(), &StageStarChest(0, 4)};
     roots.push_back(&StagePlayer(0.2f, 0, true));
-    GoLive(roots);
+    Live(roots);
     Frames(1);
     EXPECT_EQ(counter->totalCoin, 1);
     EXPECT_EQ(StoredCoins(), 1);
@@ -206,12 +206,12 @@ TEST_F(CoinCollectTest, TakingOneCoinOfAStarChestRemovesItWithTheRestCountingOnl
 
 TEST_F(CoinCollectTest, ACoinOutsideAStarChestLeavesItsParentAlone) {
     std::vector<SceneObject*> roots{&StageCounter()};
-    SceneObject& shelf = Stage("Shelf");
+    SceneObject& shelf = Staged("Shelf");
     StageCollect(StageAt("Coin", 5, 0, &shelf), false);
     roots.push_back(&shelf);
     player = &StagePlayer(0, 0);
     roots.push_back(player);
-    GoLive(roots);
+    Live(roots);
     Frames(1);
     world.FindByPath("Shelf/Coin")->GetComponent<CoinCollect>()->OnTriggerEnter(ColliderOf(*player));
     Frames(1);

@@ -12,10 +12,10 @@ namespace {
 class ManagerStarTest : public test::ProgressWorld {};
 
 TEST_F(ManagerStarTest, SumsTheBestRatingsOfTheThirteenLevelsEachFrame) {
-    SceneObject& map = Stage("Map");
+    SceneObject& map = Staged("Map");
     ManagerStar& manager = map.AddComponent<ManagerStar>();
     manager.starsText = &StageLabel("Stars", map);
-    GoLive({&map});
+    Live({&map});
     Frames(1);
     EXPECT_EQ(manager.starsText->Text(), "0/39");
     // 17 over levels 1 to 13; level 0 and 14 are not levels of the map.

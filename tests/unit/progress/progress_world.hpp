@@ -12,19 +12,22 @@
 #include "platform/ui/text_label.hpp"
 #include "player/var_values.hpp"
 #include "progress/controller_chests_count.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 
-class ProgressWorld : public LevelWorld {
+class ProgressWorld : public GameWorld {
 protected:
     static constexpr int kLevel = 7;
 
-    ProgressWorld() { input.AddAction("collect", ActionKind::Button); }
+    ProgressWorld() : GameWorld(kEighth) {
+        AddSoundManager();
+        input.AddAction("collect", ActionKind::Button);
+    }
 
     /// A staged object at (x, y).
     SceneObject& StageAt(std::string name, float x, float y, SceneObject* parent = nullptr) {
-        SceneObject& object = Stage(std::move(name), parent);
+        SceneObject& object = Staged(std::move(name), parent);
         object.GetTransform().SetPosition(Vector3(x, y, 0));
         return object;
     }
@@ -39,11 +42,11 @@ protected:
     }
     Collider& ColliderOf(SceneObject& object) const { return *object.GetComponent<BoxCollider2D>(); }
     TextLabel& StageLabel(std::string name, SceneObject& parent) {
-        return Stage(std::move(name), &parent).AddComponent<TextLabel>();
+        return Staged(std::move(name), &parent).AddComponent<TextLabel>();
     }
     /// The level's tuning and run counter with its four heads-up texts (children "Chest1".."Coin").
     SceneObject& StageCounter() {
-        SceneObject& hud = Stage("Hud");
+        SceneObject& hud = Staged("Hud");
         values = &hud.AddComponent<varValues>();
         counter = &hud.AddComponent<ControllerChestsCount>();
         counter->VarsValues = values;
@@ -56,12 +59,7 @@ protected:
     }
     std::string Text(const Ref<TextLabel>& label) const { return label ? label->Text() : "<none>"; }
     /// One press of the collect button: down in one input frame, up in the next.
-    void PressCollect() {
-        InputFrame down;
-        down.actions.push_back({ActionEvent::Kind::Press, "collect", {}});
-        input.ApplyFrame(down);
-        input.ApplyFrame(InputFrame{});
-    }
+    void PressCollect() { Tap("collect"); }
 
     varValues* values = nullptr;
     ControllerChestsCount* counter = nullptr;

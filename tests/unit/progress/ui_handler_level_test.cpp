@@ -21,12 +21,12 @@ protected:
     /// The end zone with its dialog (switched off, with six switched-off stars and the texts),
     /// `chests[k]` objects tagged "Chest<k+1>", and the player.
     void MakeLevel(std::vector<int> chests = {2, 4, 5}) {
-        SceneObject& zone = Stage("EndZone");
+        SceneObject& zone = Staged("EndZone");
         zone.AddComponent<BoxCollider2D>().isTrigger = true;
         handler = &zone.AddComponent<UiHandlerLevel>();
         handler->levelIndex = kLevel;
         handler->finishSfx = test::Clip("level_finish");
-        SceneObject& dialog = Stage("Dialog", &zone);
+        SceneObject& dialog = Staged("Dialog", &zone);
         dialog.SetActive(false);
         handler->levelDialog = &dialog;
         handler->chest1 = &StageLabel("Chest1", dialog);
@@ -34,21 +34,21 @@ protected:
         handler->chest3 = &StageLabel("Chest3", dialog);
         handler->scoreText = &StageLabel("Score", dialog);
         for (int i = 0; i < 6; ++i) {
-            SceneObject& star = Stage("Star_" + std::to_string(i), &dialog);
+            SceneObject& star = Staged("Star_" + std::to_string(i), &dialog);
             star.SetActive(false);
             handler->stars.emplace_back(&star);
         }
         std::vector<SceneObject*> roots{&zone};
         for (std::size_t kind = 0; kind < chests.size(); ++kind) {
             for (int i = 0; i < chests[kind]; ++i) {
-                SceneObject& box = Stage("Chest" + std::to_string(kind + 1) + "_" + std::to_string(i));
+                SceneObject& box = Staged("Chest" + std::to_string(kind + 1) + "_" + std::to_string(i));
                 box.SetTag("Chest" + std::to_string(kind + 1));
                 roots.push_back(&box);
             }
         }
         player = &StagePlayer(0, 0);
         roots.push_back(player);
-        GoLive(roots);
+        Live(roots);
         Frames(1);
     }
     /// A new load of the level: the old scene goes, a fresh one is made.
@@ -159,7 +159,7 @@ TEST_F(UiHandlerLevelTest, SomethingElseWalkingInEndsNothing) {
     SceneObject& enemy = StageAt("Enemy", 0, 0);
     enemy.SetTag("Enemy");
     enemy.AddComponent<BoxCollider2D>();
-    GoLive({&enemy});
+    Live({&enemy});
     handler->OnTriggerEnter(ColliderOf(enemy));
     EXPECT_EQ(world.Clock().TimeScale(), 1);
     EXPECT_FALSE(handler->levelDialog->ActiveSelf());
@@ -215,9 +215,9 @@ TEST_F(UiHandlerLevelTest, TheSharedInstanceIsTheFirstOneAndGoesWithItsLevel) {
     MakeLevel();
     UiHandlerLevel* first = handler;
     EXPECT_EQ(UiHandlerLevel::instance.Get(), first);
-    SceneObject& second = Stage("SecondZone");
+    SceneObject& second = Staged("SecondZone");
     UiHandlerLevel& other = second.AddComponent<UiHandlerLevel>();
-    GoLive({&second});
+    Live({&second});
     EXPECT_EQ(UiHandlerLevel::instance.Get(), first) << "kept while it lives";
     world.Destroy(first->GetObject());
     Frames(1);

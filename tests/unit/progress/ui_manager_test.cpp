@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/core/transform.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/scene/scene_build.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/application_control.hpp"
 #include "player/health.hpp"
 #include "player/player_attack.hpp"
@@ -20,14 +20,15 @@
 #include "progress/buttons_handler.hpp"
 #include "progress/ui_manager.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/level_world_fixture.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember {
 namespace {
 
-class UIManagerTest : public test::LevelWorld {
+class UIManagerTest : public test::GameWorld {
 protected:
-    UIManagerTest() {
+    UIManagerTest() : GameWorld(kEighth) {
+        AddSoundManager();
         world.Provide<SceneManager>(scenes);
         world.Provide<ApplicationControl>(control);
         world.AddSystem(scenes);
@@ -177,12 +178,12 @@ TEST_F(UIManagerTest, ARestartAfterGameOverStartsTheLevelAfresh) {
 TEST_F(UIManagerTest, APausedGameIgnoresAttackPresses) {
     SceneObject& fireball = Find("Holder0/Fireball");
     Ui().pause();
-    PressAttack();
+    Tap("attack");
     EXPECT_FALSE(fireball.ActiveSelf());
     Ui().resume();
     Frames(1);
     EXPECT_FALSE(fireball.ActiveSelf());
-    PressAttack();
+    Tap("attack");
     EXPECT_TRUE(fireball.ActiveSelf());
 }
 

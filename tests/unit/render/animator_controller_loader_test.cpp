@@ -149,7 +149,7 @@ TEST(AnimatorControllerLoader, EveryKindOfErrorNamesFilePlaceAndField) {
         std::string expected;
     };
     const Case cases[] = {
-        {"{", "animations/test.json: is not valid JSON (stopped at byte "},
+        {"{", "animations/test.json: parse error at line 1, column 2"},
         {"[]", "animations/test.json: expected an object"},
         {With(kParameters, kClips, kStates, kTransitions, R"(, "layers": 2)"),
          ": field \"layers\": unknown field"},

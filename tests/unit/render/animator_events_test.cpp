@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "tests/unit/render/render_test_support.hpp"
 
 namespace ember {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "tests/unit/render/render_test_support.hpp"
 
 namespace ember {

@@ -5,6 +5,7 @@
 
 #include "platform/core/transform.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/screen_overlay.hpp"
 #include "platform/render/tile_map.hpp"
 #include "platform/render/tile_set.hpp"
 #include "platform/ui/image.hpp"
@@ -135,6 +136,36 @@ TEST_F(DrawListTest, ParticlesAreSquaresOfTheirSizeAndColour) {
     ExpectNear(quads[2].position, {640 + 18, 360 - 18});
     EXPECT_EQ(quads[0].color, (DrawColor{0, 255, 0, 255}));
     EXPECT_EQ(builder.Stats().particles, 3);
+}
+
+// Render knows the user interface only as the world's ScreenOverlay: whatever overlay is there is
+// drawn over the cameras, its screen stretched over the picture (y up to y down).
+class QuadOverlay final : public ScreenOverlay {
+public:
+    Vector2 ScreenSize() const override { return {640, 360}; }
+    void DrawOverlay(OverlayPainter& painter) const override {
+        const Vector2 corners[4] = {{0, 0}, {0, 360}, {640, 360}, {640, 0}};
+        DrawVertex quad[4];
+        for (int i = 0; i < 4; ++i) quad[i] = {painter.ScreenToPicture(corners[i]), DrawColor{255, 0, 0, 255}, {}};
+        painter.AddQuad(0, quad);
+        painter.CountImage();
+    }
+};
+
+TEST_F(DrawListTest, TheScreenOverlayIsDrawnLastAndStretchedOverThePicture) {
+    MakeCamera("Main Camera");
+    MakeSprite("Coin", "coin.png");
+    QuadOverlay overlay;
+    world.Provide<ScreenOverlay>(overlay);
+    Build();
+    EXPECT_EQ(DrawnTextures(), (std::vector<std::string>{"coin.png", "-"}));
+    std::vector<DrawVertex> quads = VerticesOf(0);
+    ASSERT_EQ(quads.size(), 4u);
+    ExpectNear(quads[0].position, {0, 720});
+    ExpectNear(quads[1].position, {0, 0});
+    ExpectNear(quads[2].position, {1280, 0});
+    ExpectNear(quads[3].position, {1280, 720});
+    EXPECT_EQ(builder.Stats().images, 1);
 }
 
 class TileDrawTest : public DrawListTest {

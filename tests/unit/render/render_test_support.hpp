@@ -18,27 +18,13 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/sprite_sheet.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember::test {
 
-/// A fresh folder under the temp directory, removed at the end of the test.
-class TempDataRoot {
+/// A data folder of its own for the test, with PNG headers on demand.
+class TempDataRoot : public TempFolder {
 public:
-    TempDataRoot() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("emberline_render_") + info->test_suite_name() + "_" + info->name();
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~TempDataRoot() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& Path() const { return root_; }
-
-    void Write(const std::string& relative, const std::string& text) const {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
     /// The signature and IHDR chunk of a PNG of this size; all the loaders read.
     void WritePng(const std::string& relative, std::uint32_t width, std::uint32_t height) const {
         std::string bytes = "\x89PNG\r\n\x1a\n";
@@ -49,9 +35,6 @@ public:
         bytes += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
         Write(relative, bytes);
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 /// "sprites/test.json": eight 16x16 frames in a row.

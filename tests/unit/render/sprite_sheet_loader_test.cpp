@@ -56,7 +56,7 @@ TEST(SpriteSheetLoader, EveryKindOfBadSheetNamesFileAndField) {
     };
     const Case cases[] = {
         {R"([1, 2])", "expected an object"},
-        {R"({"image": "sprites/hero.png", "pixelsPerUnit": 16, "frameWidth": 16)", "is not valid JSON"},
+        {R"({"image": "sprites/hero.png", "pixelsPerUnit": 16, "frameWidth": 16)", "parse error at line 1, column 68"},
         {R"({"pixelsPerUnit": 16, "frameWidth": 16, "frameHeight": 16})", "field \"image\": missing"},
         {R"({"image": "../secret.png", "pixelsPerUnit": 16, "frameWidth": 16, "frameHeight": 16})",
          "field \"image\": the path may not have"},

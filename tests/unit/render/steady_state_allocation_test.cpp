@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/core/type_registry.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/state_behaviour_registry.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "tests/unit/render/render_test_support.hpp"
 
 namespace {

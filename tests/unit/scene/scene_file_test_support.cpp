@@ -8,17 +8,7 @@
 
 namespace ember::test {
 
-DataFolder::DataFolder() {
-    std::random_device seed;
-    base_ = std::filesystem::temp_directory_path() / ("emberline-scene-" + std::to_string(seed()));
-    root_ = base_ / "data";
-    std::filesystem::create_directories(root_);
-}
-
-DataFolder::~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(base_, ignored);
-}
+DataFolder::DataFolder() : root_(base_.Path() / "data") { std::filesystem::create_directories(root_); }
 
 void DataFolder::Write(const std::string& relative, const std::string& text) const {
     std::filesystem::path file = root_ / relative;

@@ -7,13 +7,14 @@
 
 #include "platform/core/asset.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/event_list.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
-#include "platform/scene/event_list.hpp"
 #include "platform/scene/scene_file.hpp"
 #include "platform/scene/scene_file_build.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember::test {
 
@@ -21,16 +22,13 @@ namespace ember::test {
 class DataFolder {
 public:
     DataFolder();
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
     const std::filesystem::path& Root() const { return root_; }
     /// Writes `text` to `relative` below the root, making folders as needed.
     void Write(const std::string& relative, const std::string& text) const;
 
 private:
-    std::filesystem::path base_;
+    test::TempFolder base_{"emberline-scene"};
     std::filesystem::path root_;
 };
 

@@ -65,9 +65,6 @@ std::string ExternalTileSetJson(int firstGid) {
 
 TiledTest::TiledTest() {
     log.SetEcho(false);
-    std::random_device seed;
-    base_ = std::filesystem::temp_directory_path() / ("emberline-tiled-" + std::to_string(seed()));
-    root_ = base_ / "data";
     std::filesystem::create_directories(root_ / "levels");
     for (const char* name : {"small.tmj", "small_tiles.tsj", "small_tiles.png"})
         std::filesystem::copy_file(FixtureFolder() / name, root_ / "levels" / name);
@@ -78,11 +75,6 @@ TiledTest::TiledTest() {
           R"({"name": "Coin", "components": [{"type": "TdMover", "fields": {"label": "coin"}}]})");
     assets_ = std::make_unique<AssetLibrary>(root_);
     AddTiledLoaders(*assets_);
-}
-
-TiledTest::~TiledTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(base_, ignored);
 }
 
 void TiledTest::Write(const std::string& relative, const std::string& text) const {

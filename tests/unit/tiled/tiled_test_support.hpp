@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/asset_library.hpp"
 #include "platform/scene/prefab_library.hpp"
 #include "platform/scene/scene_file.hpp"
-#include "platform/scene/type_registry.hpp"
 #include "platform/system/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace ember::test {
 
@@ -52,7 +53,6 @@ std::string ExternalTileSetJson(int firstGid = 1);
 class TiledTest : public ::testing::Test {
 protected:
     TiledTest();
-    ~TiledTest() override;
 
     const std::filesystem::path& Root() const { return root_; }
     void Write(const std::string& relative, const std::string& text) const;
@@ -69,8 +69,8 @@ protected:
     World world{log};
 
 private:
-    std::filesystem::path base_;
-    std::filesystem::path root_;
+    TempFolder base_{"emberline-tiled"};
+    std::filesystem::path root_ = base_.Path() / "data";
     std::unique_ptr<AssetLibrary> assets_;
 };
 

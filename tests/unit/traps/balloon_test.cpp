@@ -5,13 +5,13 @@
 #include "platform/render/animator.hpp"
 #include "traps/balloon.hpp"
 #include "traps/balloon_player.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
 /// A source at (5, 2, 3) releasing balloons between x 2 and x 9.
-class BalloonSourceTest : public RuntimeWorld {
+class BalloonSourceTest : public GameWorld {
 protected:
     BalloonSourceTest() {
         SceneObject& balloon = Make("RisingBalloon", {0, 0, 0}, &Templates());
@@ -85,12 +85,12 @@ TEST_F(BalloonSourceTest, MarkersGivenTheWrongWayRoundStillBoundTheBalloons) {
     }
 }
 
-class RisingBalloonTest : public RuntimeWorld {
+class RisingBalloonTest : public GameWorld {
 protected:
     RisingBalloonTest() {
         SceneObject& object = Staged("Balloon", {1, 0, 0});
         animator = &object.AddComponent<Animator>();
-        animator->controller = TriggersOnly({"Explode"});
+        animator->controller = TriggerController({"Explode"});
         balloon = &object.AddComponent<BalloonPlayer>();
         balloon->speed = 2;
         balloon->time = 1;

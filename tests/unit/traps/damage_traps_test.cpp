@@ -48,14 +48,14 @@ protected:
 };
 
 TEST_F(ArrowTrapTest, WithEveryArrowOutTheFirstIsTakenBackToTheFirePoint) {
-    Step(4, 0.25);  // 1 s: the first shot
+    Frames(4, 0.25);  // 1 s: the first shot
     ASSERT_TRUE(trap->arrows[0]->ActiveSelf());
     EXPECT_FALSE(trap->arrows[1]->ActiveSelf());
     EXPECT_EQ(trap->cooldownTimer, 0);
-    Step(4, 0.25);  // the second: the first arrow is still out
+    Frames(4, 0.25);  // the second: the first arrow is still out
     ASSERT_TRUE(trap->arrows[1]->ActiveSelf());
     EXPECT_FLOAT_EQ(At(0).x, 5);  // 1 s of flight at 2 units a second
-    Step(4, 0.25);  // the third: none free, so arrow 0 again, taken back from x 7
+    Frames(4, 0.25);  // the third: none free, so arrow 0 again, taken back from x 7
     // It flies on in the frame of the shot (it comes after the trap in the scene).
     EXPECT_FLOAT_EQ(At(0).x, 3.5f);
     EXPECT_FLOAT_EQ(At(0).y, 1);
@@ -65,9 +65,9 @@ TEST_F(ArrowTrapTest, WithEveryArrowOutTheFirstIsTakenBackToTheFirePoint) {
 }
 
 TEST_F(ArrowTrapTest, AReturnedArrowIsPickedBeforeTheFirst) {
-    Step(8, 0.25);                        // both arrows out
+    Frames(8, 0.25);                        // both arrows out
     trap->arrows[1]->SetActive(false);  // the second hit something
-    Step(4, 0.25);
+    Frames(4, 0.25);
     EXPECT_FLOAT_EQ(At(1).x, 3);  // switched on this frame: it flies from the next
     EXPECT_FLOAT_EQ(At(0).x, 7);  // flying on
 }
@@ -97,7 +97,7 @@ TEST_P(SawPath, TravelsToAnEdgeThenTurnsWithoutMovingInThatFrame) {
     EXPECT_EQ(saw.BelowEdge, 4);
     std::vector<float> heights;
     for (std::size_t i = 0; i < GetParam().heights.size(); ++i) {
-        Step(1, 0.25);
+        Frames(1, 0.25);
         heights.push_back(object.GetTransform().Position().y);
     }
     EXPECT_EQ(heights, GetParam().heights);
@@ -136,12 +136,12 @@ TEST_P(BladePush, RenewsTheSpeedOnlyInTheBandNextToHanging) {
     blade.speed = 100;
     blade.leftLimit = c.leftLimit;
     world.MakeLive({&object});
-    Step();
+    Frames();
     EXPECT_FLOAT_EQ(body.AngularVelocity(), 100);  // set on start
     const int soundsBefore = Played("swoosh");
     object.GetTransform().SetEulerAngles({0, 0, c.angle});
     body.SetAngularVelocity(c.spin);
-    Step();  // turns by at most 3 degrees: still on the same side of every bound
+    Frames();  // turns by at most 3 degrees: still on the same side of every bound
     EXPECT_FLOAT_EQ(body.AngularVelocity(), c.after);
     EXPECT_EQ(Played("swoosh") - soundsBefore, c.after != c.spin ? 1 : 0);
 }
@@ -171,7 +171,7 @@ TEST_F(HingeTest, AHingedBladeSwingsToTheOtherSideAndBack) {
     float lowest = 30, highestAfter = -90;
     bool crossed = false;
     for (int i = 0; i < 150; ++i) {  // 3 s: a 2-unit pendulum swings in about 2.9 s
-        Step();
+        Frames();
         float angle = object.GetComponent<Rigidbody2D>()->Rotation();
         lowest = std::min(lowest, angle);
         crossed = crossed || angle < -25;
@@ -204,11 +204,11 @@ TEST_F(DeadFallTest, AStayKillsOnEveryCallbackAndLeavingOnceMore) {
     MoveTo(player.GetObject(), {0, 0});  // enter
     EXPECT_TRUE(player.dead);
     EXPECT_EQ(Played("death"), 1);
-    Step(5);                             // five stays, one step a frame
+    Frames(5);                             // five stays, one step a frame
     EXPECT_EQ(Played("death"), 6);
     MoveTo(player.GetObject(), kAway);   // exit
     EXPECT_EQ(Played("death"), 7);
-    Step(5);
+    Frames(5);
     EXPECT_EQ(Played("death"), 7);
 }
 
@@ -217,7 +217,7 @@ TEST_F(DeadFallTest, ASolidPitKillsOnTheHit) {
     player.TakeDamage(1);
     player.GetObject().GetTransform().SetPosition({0, 3, 0});
     player.GetObject().GetComponent<Rigidbody2D>()->SetVelocity({0, -20});
-    Step(10);
+    Frames(10);
     EXPECT_TRUE(player.dead);
     EXPECT_EQ(Played("death"), 1);
 }
@@ -259,17 +259,17 @@ TEST_P(LeverSpikes, HurtOnEntryEveryStayAndExitOnlyWhileRaised) {
     Health& creature = Creature(c.tag);
     const float start = creature.currentHealth();
     if (c.raised) lever->Active();
-    Step();
+    Frames();
     EXPECT_EQ(trap->active, c.raised);
     MoveTo(creature.GetObject(), {0, 0});  // entry
     EXPECT_EQ(creature.currentHealth(), start - c.perHit);
-    Step(60);  // 1.2 s of stays: a hit each time the 0.5 s invulnerability has ended
+    Frames(60);  // 1.2 s of stays: a hit each time the 0.5 s invulnerability has ended
     EXPECT_EQ(creature.currentHealth(), start - 3 * c.perHit);
     // Lowered for a while, so the exit meets a creature open to harm; raised again just before.
     if (c.raised) lever->Active();
-    Step(30);
+    Frames(30);
     if (c.raised) lever->Active();
-    Step();  // this frame's stays still see the spikes down; the copy comes after them
+    Frames();  // this frame's stays still see the spikes down; the copy comes after them
     const float beforeExit = creature.currentHealth();
     EXPECT_EQ(beforeExit, start - 3 * c.perHit);
     MoveTo(creature.GetObject(), kAway);  // exit

@@ -33,7 +33,7 @@ protected:
         world.MakeLive({&object, &plateObject});
         player = &Player();
     }
-    void Seconds(double seconds) { Step(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 16 + 0.5), kSixteenth); }
     Color Tint() const { return trap->GetObject().GetComponent<SpriteRenderer>()->color; }
     bool FlameAnimation() const { return trap->GetObject().GetComponent<Animator>()->GetBool("activated"); }
     SceneObject& Body() { return player->GetObject(); }
@@ -54,7 +54,7 @@ TEST_F(FiretrapTest, AStandingPlayerIsHurtWheneverTheInvulnerabilityEndsAndNotAf
     MoveTo(Body(), {0, 0}, kSixteenth);
     std::vector<Sample> inside;
     for (int frame = 0; frame < 24; ++frame) {  // into the flame and 1.25 s of it
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
         inside.push_back({trap->active, player->invulnerable, player->currentHealth()});
     }
     int hits = 0;
@@ -94,7 +94,7 @@ TEST_F(FiretrapTest, ASecondEntryDuringTheWarningDoesNotRestartTheCycle) {
     EXPECT_EQ(Tint(), kRed);
     MoveTo(Body(), kAway, kSixteenth);
     MoveTo(Body(), {0, 0}, kSixteenth);  // in again, 0.125 s into the warning
-    Step(2, kSixteenth);
+    Frames(2, kSixteenth);
     EXPECT_TRUE(trap->active);  // on the first cycle's time, not 0.25 s after the second entry
     EXPECT_EQ(Tint(), kWhite);
     EXPECT_TRUE(FlameAnimation());

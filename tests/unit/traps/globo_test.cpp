@@ -5,12 +5,12 @@
 #include "platform/render/animator.hpp"
 #include "traps/globo.hpp"
 #include "traps/globo_handler.hpp"
-#include "tests/unit/player/runtime_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 namespace {
 
-using TargetBalloonTest = RuntimeWorld;
+using TargetBalloonTest = GameWorld;
 
 TEST_F(TargetBalloonTest, ItDriftsToEachEndOfItsRangeAndTurns) {
     Globo& globo = Make("Globo", {0, 3, 0}).AddComponent<Globo>();
@@ -48,7 +48,7 @@ TEST_F(TargetBalloonTest, BalloonsOfOneFrequencyBobInStepWhateverTheirStart) {
 TEST_F(TargetBalloonTest, ExplodeSetsTheBurstTriggerAndDeactivateSwitchesItOff) {
     SceneObject& object = Make("Globo", {0, 0, 0});
     Animator& animator = object.AddComponent<Animator>();
-    animator.controller = TriggersOnly({"Explode"});
+    animator.controller = TriggerController({"Explode"});
     Globo& globo = object.AddComponent<Globo>();
     Frames();
     globo.Explode();
@@ -59,7 +59,7 @@ TEST_F(TargetBalloonTest, ExplodeSetsTheBurstTriggerAndDeactivateSwitchesItOff) 
     EXPECT_FALSE(object.ActiveSelf());
 }
 
-class WatcherTest : public RuntimeWorld {
+class WatcherTest : public GameWorld {
 protected:
     WatcherTest() {
         fourth = &Make("Reward");

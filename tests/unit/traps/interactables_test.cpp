@@ -110,8 +110,8 @@ TEST_F(InteractablesTest, APressOutsideEveryTriggerDoesNothing) {
     Inside();
     Outside();
     Press();
-    Step(60);
-    EXPECT_TRUE(PlayedClips().empty());
+    Frames(60);
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(Shown(laserLever->laser));
     EXPECT_FALSE(Shown(platformLever->platform));
     EXPECT_FALSE(spikeLever->active);
@@ -172,7 +172,7 @@ TEST_P(SpikeLeverHeights, OnlyExactlyZeroRaises) {
     EXPECT_EQ(spikeLever->spike->GetTransform().LocalPosition(), Vector3(0, c.height, 0));
     EXPECT_EQ(spikeLever->active, c.active);
     EXPECT_NEAR(LeverAngle(*spikeLever), c.angle, 1e-3);
-    Step();
+    Frames();
     EXPECT_EQ(Played("spike_switch"), 1);
 }
 
@@ -195,13 +195,13 @@ TEST_F(InteractablesTest, TheDoorPanelCountsTheKeyAndUnlocksOnlyWithIt) {
     EXPECT_TRUE(Shown(door->lockDoor));
     EXPECT_TRUE(Shown(door->canvasObject));  // the panel stays up
     door->key->SetActive(false);              // taken
-    Step();
+    Frames();
     EXPECT_TRUE(door->keyCollected);
     EXPECT_EQ(door->keyCount->Text(), "0 / 1");  // until the next press
     Press();
     EXPECT_EQ(door->keyCount->Text(), "1 / 1");
     door->key->SetActive(true);  // taken for good
-    Step();
+    Frames();
     EXPECT_TRUE(door->keyCollected);
     Outside();
     EXPECT_TRUE(Shown(door->canvasObject));  // walking away leaves the panel up
@@ -209,7 +209,7 @@ TEST_F(InteractablesTest, TheDoorPanelCountsTheKeyAndUnlocksOnlyWithIt) {
     EXPECT_TRUE(door->unlock);
     EXPECT_FALSE(Shown(door->lockDoor));
     EXPECT_FALSE(Shown(door->canvasObject));
-    Step();
+    Frames();
     EXPECT_EQ(Played("door"), 1);
     Inside();
     Press();  // an open door shows no panel
@@ -241,15 +241,15 @@ TEST_P(SecondPress, PlaysAgainAndSchedulesASecondSwitchOff) {
     const double frame = c.delay / 8;  // frames of an eighth of the delay
     Inside();
     Press(frame);   // first switch-off due one delay from here
-    Step(3, frame);
+    Frames(3, frame);
     Press(frame);   // half a delay later: a second
     EXPECT_EQ(Played(clip), 2);
-    Step(4, frame);
+    Frames(4, frame);
     EXPECT_FALSE(taken.GetObject().ActiveSelf());
     taken.GetObject().SetActive(true);  // brought back, only the second call switches it off again
-    Step(3, frame);
+    Frames(3, frame);
     EXPECT_TRUE(taken.GetObject().ActiveSelf());
-    Step(2, frame);
+    Frames(2, frame);
     EXPECT_FALSE(taken.GetObject().ActiveSelf());
 }
 
@@ -304,16 +304,16 @@ TEST_F(CoreHandlerTest, TheCoreTravelsInvisiblyWithItsEnemyAndShowsWhereItFell) 
     handler.enemy.Reset(&enemy);
     handler.core.Reset(&coreObject);
     world.MakeLive({&handlerObject});
-    Step();
+    Frames();
     const SpriteRenderer& sprite = *coreObject.GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite.color, (Color{0.2f, 0.4f, 0.6f, 0}));
     EXPECT_EQ(handlerObject.GetTransform().Position(), Vector3(4, 2, 0));
     enemy.GetTransform().SetPosition({7, 3, 0});
-    Step();
+    Frames();
     EXPECT_EQ(coreObject.GetTransform().Position(), Vector3(7, 3, 0));
     enemy.SetActive(false);
     enemy.GetTransform().SetPosition({20, 20, 0});
-    Step();
+    Frames();
     EXPECT_EQ(sprite.color, (Color{0.2f, 0.4f, 0.6f, 255}));  // drawn fully opaque
     EXPECT_EQ(handlerObject.GetTransform().Position(), Vector3(7, 3, 0));
 }
@@ -330,7 +330,7 @@ TEST_F(HiddenZoneTest, TheWallFadesEvenIfThePlayerWalksStraightOut) {
     zone.Light.Reset(&light);
     world.MakeLive({&object});
     Health& walker = Player();
-    Step(10);
+    Frames(10);
     EXPECT_EQ(wall.GetComponent<TileMap>()->color.a, 1);
     MoveTo(walker.GetObject(), {0, 0}, 0.25);
     MoveTo(walker.GetObject(), kAway, 0.25);
@@ -338,7 +338,7 @@ TEST_F(HiddenZoneTest, TheWallFadesEvenIfThePlayerWalksStraightOut) {
     EXPECT_FALSE(light.ActiveSelf());
     EXPECT_FLOAT_EQ(zone.alphaValue, 0.5f);
     EXPECT_EQ(wall.GetComponent<TileMap>()->color, (Color{0.5f, 0.6f, 0.7f, 0.5f}));
-    Step(3, 0.25);
+    Frames(3, 0.25);
     EXPECT_EQ(zone.alphaValue, 0);  // and no lower
     EXPECT_EQ(wall.GetComponent<TileMap>()->color, (Color{0.5f, 0.6f, 0.7f, 0}));
     EXPECT_TRUE(zone.playerEnter);

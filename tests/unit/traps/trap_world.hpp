@@ -11,18 +11,20 @@
 #include "player/health.hpp"
 #include "player/var_values.hpp"
 #include "save/store_keys.hpp"
-#include "tests/unit/player/gameplay_world.hpp"
+#include "tests/support/game_world.hpp"
 
 namespace ember::test {
 
-class TrapWorld : public GameplayWorld {
+class TrapWorld : public GameWorld {
 protected:
+    static constexpr double kFrame = kDefaultFrame;
     static constexpr double kSixteenth = 1.0 / 16;  // exact in binary: waits end on whole frames
     static constexpr int kZone = 15;
     /// Where the player stands when it is in no trigger.
     static constexpr Vector2 kAway{-50, 0};
 
     TrapWorld() {
+        StillLevel();
         input.AddAction("collect", ActionKind::Button);
         store->SetInt(keys::kDificulty, dificulty::kExtreme);
         tuning = &world.CreateObject("Tuning").AddComponent<varValues>();
@@ -45,7 +47,7 @@ protected:
         health.numberofFlashes = 1;
         health.deathSound = Clip("death");
         world.MakeLive({&object});
-        Step(1, kSixteenth);
+        Frames(1, kSixteenth);
         return health;
     }
     Health& Player(Vector2 at = kAway) { return Creature("Player", at); }
@@ -63,12 +65,12 @@ protected:
     /// Moves `object` and runs one frame, so its contacts are reported.
     void MoveTo(SceneObject& object, Vector2 at, double seconds = kFrame) {
         object.GetTransform().SetPosition(Vector3(at, 0));
-        Step(1, seconds);
+        Frames(1, seconds);
     }
     /// Presses collect in the next frame and runs it.
     void Press(double seconds = kFrame) {
-        queued.next.actions.push_back({ActionEvent::Kind::Press, "collect", {}});
-        Step(1, seconds);
+        queued.Press("collect");
+        Frames(1, seconds);
     }
     bool Logged(LogLevel level, const std::string& message) const {
         for (const LogEntry& entry : log.Entries()) {
@@ -77,7 +79,7 @@ protected:
         return false;
     }
     int Played(const std::string& clip) const {
-        const std::vector<std::string> clips = PlayedClips();
+        const std::vector<std::string> clips = Sounds();
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
 

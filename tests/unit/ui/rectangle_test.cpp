@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "tests/unit/ui/ui_fixture.hpp"

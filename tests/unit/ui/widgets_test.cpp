@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/slider.hpp"

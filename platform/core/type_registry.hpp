@@ -10,7 +10,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/component.hpp"
-#include "platform/scene/field_ops.hpp"
+#include "platform/core/field_ops.hpp"
 
 namespace ember {
 
@@ -19,6 +19,9 @@ struct FieldInfo {
     std::string name;
     const FieldOps* ops = nullptr;
     std::function<void*(Component&)> address;
+    /// A level must set it (a tuning link, a counter, a level number): left empty in a scene,
+    /// `--check-data` reports it with the object's path instead of the game starting without it.
+    bool required = false;
 
     const void* Address(const Component& c) const { return address(const_cast<Component&>(c)); }
 };
@@ -95,6 +98,22 @@ public:
         info_.fields.push_back({std::move(name), &FieldTraits<M>::Ops(), [member](Component& c) -> void* {
                                     return &(static_cast<T&>(c).*member);
                                 }});
+        return *this;
+    }
+
+    /// Marks the field added last as one every level must set. Empty means a reference to nothing,
+    /// an empty list or text, or a whole number left at 0 (levels are numbered from 1).
+    TypeBuilder& Required() {
+        info_.fields.back().required = true;
+        return *this;
+    }
+
+    /// Lifts the mark from a field taken over with Base: the base's own uses need it, this type
+    /// does without (a bolt's damage is its own number, not a tuning link).
+    TypeBuilder& NotRequired(std::string_view fieldName) {
+        for (FieldInfo& field : info_.fields) {
+            if (field.name == fieldName) field.required = false;
+        }
         return *this;
     }
 

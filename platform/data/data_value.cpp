@@ -1,4 +1,4 @@
-#include "platform/scene/scene_definition.hpp"
+#include "platform/data/data_value.hpp"
 
 namespace ember {
 

@@ -1,8 +1,9 @@
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
+
+#include "platform/system/assertion.hpp"
 
 namespace ember {
 
@@ -41,8 +42,7 @@ void TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
     if (byName_.contains(info->name)) {
         // Two types with one name would make level data ambiguous; this is a build mistake.
         std::fprintf(stderr, "component type \"%s\" is registered twice\n", info->name.c_str());
-        assert(false && "component type registered twice");
-        return;
+        EMBER_ASSERT(false, "component type registered twice");
     }
     byType_[info->type] = info.get();
     std::string key = info->name;

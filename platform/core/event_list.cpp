@@ -1,4 +1,4 @@
-#include "platform/scene/event_list.hpp"
+#include "platform/core/event_list.hpp"
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/world.hpp"

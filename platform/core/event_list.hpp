@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/field_ops.hpp"
 #include "platform/core/object.hpp"
-#include "platform/scene/field_ops.hpp"
-#include "platform/scene/type_registry.hpp"
+#include "platform/core/type_registry.hpp"
 
 namespace ember {
 

@@ -24,7 +24,7 @@ enum class FieldKind {
     ComponentRef,  // Ref<T> for a component kind T (Transform included)
     Asset,         // AssetRef<T> for an asset kind T
     Array,         // std::vector of any of the above
-    Event,         // EventList (platform/scene/event_list.hpp): calls by name a widget event makes
+    Event,         // EventList (platform/core/event_list.hpp): calls by name a widget event makes
     Named,         // something chosen by its name and found at use (an input action)
 };
 

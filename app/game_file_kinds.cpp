@@ -1,0 +1,28 @@
+#include "app/game_file_kinds.hpp"
+
+#include "menus/open_url.hpp"
+#include "platform/audio/audio_assets.hpp"
+#include "platform/input/binding_set.hpp"
+#include "platform/physics/layer_settings.hpp"
+#include "platform/render/render_assets.hpp"
+#include "platform/scene/data_file_kinds.hpp"
+#include "platform/scene/tiled_data.hpp"
+
+namespace ember {
+
+const DataFileKinds& GameFileKinds() {
+    static const DataFileKinds kinds = [] {
+        DataFileKinds all;
+        AddSceneFileKinds(all);
+        AddRenderFileKinds(all);
+        AddTiledFileKinds(all);
+        AddAudioFileKinds(all);
+        AddInputFileKinds(all);
+        AddPhysicsFileKinds(all);
+        AddMenuFileKinds(all);
+        return all;
+    }();
+    return kinds;
+}
+
+}  // namespace ember
