@@ -95,10 +95,21 @@ bool AllDigits(std::string_view text) {
 struct FrontChoice {
     std::unique_ptr<detail::DisplayWindow> window;
     HeadlessPlan headless;
+    bool failed = false;  ///< no window could be opened; the run stops with a bad command line
 };
 
+// "0 Start, 1 Selection, ...": what --scene accepts, by number and by name.
+std::string SceneNames(const SceneList& list) {
+    std::string names;
+    for (int i = 0; i < list.Size(); ++i) {
+        if (!names.empty()) names += ", ";
+        names += std::to_string(i) + " \"" + *list.NameAt(i) + "\"";
+    }
+    return names.empty() ? "none" : names;
+}
+
 /// The one place that decides how a run is shown. Without --headless the game opens its window;
-/// when it cannot (no display), it says why and runs without one, paced in real time like a window.
+/// when it cannot (no display), it says so and the run stops (exit 2).
 FrontChoice ChooseFront(const CommandLine& options, const fs::path& dataRoot, std::ostream& err) {
     FrontChoice choice;
     choice.headless.frames = options.frames;
@@ -108,8 +119,9 @@ FrontChoice ChooseFront(const CommandLine& options, const fs::path& dataRoot, st
     choice.window = detail::DisplayWindow::Open("Emberline", options.width, options.height,
                                                 dataRoot / "icons" / "emberline.png", why);
     if (!choice.window) {
-        err << "emberline: no game window (" << why << "); running without one (Ctrl-C stops)\n";
-        choice.headless.paced = true;
+        // A run nobody can see would look like a hang: say so and stop.
+        err << "emberline: no display found: set DISPLAY or run with --headless (" << why << ")\n";
+        choice.failed = true;
     }
     return choice;
 }
@@ -171,7 +183,7 @@ int Application::CheckDataCommand(const CommandLine& options) {
 }
 
 std::optional<std::string> Application::SceneToStart(const CommandLine& options, const SceneList& list,
-                                                     const std::string& listFile) {
+                                                     const std::string& listFile, int& failure) {
     if (options.scene.empty()) {
         if (const std::string* first = list.NameAt(0)) return *first;
         Fail(kExitDataError, listFile + ": lists no scenes; the game starts in scene 0");
@@ -182,11 +194,13 @@ std::optional<std::string> Application::SceneToStart(const CommandLine& options,
         // Digits only and not a name: a scene number. Too many digits for an int is simply out of range.
         int index = options.scene.size() > 9 ? -1 : std::stoi(options.scene);
         if (const std::string* name = list.NameAt(index)) return *name;
-        Fail(kExitDataError, "--scene: there is no scene number " + options.scene + " (" + listFile +
-                                 " lists " + std::to_string(list.Size()) + ", numbered from 0)");
+        failure = Fail(kExitBadCommandLine, "--scene: there is no scene number " + options.scene + " (" +
+                                                listFile + " lists " + std::to_string(list.Size()) +
+                                                ", numbered from 0): " + SceneNames(list));
         return std::nullopt;
     }
-    Fail(kExitDataError, "--scene: there is no scene named \"" + options.scene + "\" in " + listFile);
+    failure = Fail(kExitBadCommandLine, "--scene: there is no scene named \"" + options.scene + "\" in " +
+                                            listFile + "; the scenes are " + SceneNames(list));
     return std::nullopt;
 }
 
@@ -215,8 +229,9 @@ int Application::Play(const CommandLine& options) {
     std::optional<SceneList> list = SceneList::Load(listFile, error);
     if (!list && options.dataRoot.empty()) return Fail(kExitDataError, error + " (" + DataRootSearchHint() + ")");
     if (!list) return Fail(kExitDataError, error);
-    std::optional<std::string> scene = SceneToStart(options, *list, listFile.string());
-    if (!scene) return kExitDataError;
+    int failure = kExitDataError;
+    std::optional<std::string> scene = SceneToStart(options, *list, listFile.string(), failure);
+    if (!scene) return failure;
 
     std::optional<ScriptedInput> script;
     if (!options.input.empty()) {
@@ -230,6 +245,7 @@ int Application::Play(const CommandLine& options) {
     if (!outputs.Open(options, error)) return Fail(kExitBadCommandLine, error);
 
     FrontChoice front = ChooseFront(options, dataRoot, err_);
+    if (front.failed) return kExitBadCommandLine;
     Log log;
     RuntimeSettings settings{dataRoot, UserDataFolder(options, log), SeedFor(options), options.platform};
     std::optional<SdlAudioBackend> sound;

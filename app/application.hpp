@@ -31,8 +31,10 @@ public:
 private:
     int CheckDataCommand(const CommandLine& options);
     int Play(const CommandLine& options);
+    /// The scene a run starts in, or nothing with `failure` set to the exit status (a name or
+    /// number that is not listed is a bad command line; an empty list, a data error).
     std::optional<std::string> SceneToStart(const CommandLine& options, const SceneList& list,
-                                            const std::string& listFile);
+                                            const std::string& listFile, int& failure);
     void WritePrefs(const CommandLine& options, GameRuntime& runtime);
     int Fail(int status, const std::string& message);
 

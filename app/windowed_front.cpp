@@ -4,9 +4,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "app/game_runtime.hpp"
+#include "app/screenshot.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/system/log.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rectangle.hpp"
+#include "platform/ui/text_label.hpp"
+#include "progress/ui_manager.hpp"
 #include "platform/input/sdl_input_source.hpp"
 #include "platform/render/detail/display_window.hpp"
 #include "platform/render/detail/sdl_renderer.hpp"
@@ -44,8 +55,80 @@ void WindowedFront::ConnectDevices() {
     plan_.devices->SetPointerMapping(std::move(mapping));
     plan_.devices->SetWindowListener([this](const WindowChange& change) {
         if (change.kind == WindowChange::Kind::Resized) FitScreen();
+        // A player who switched away must not come back to a lost life.
+        if (change.kind == WindowChange::Kind::FocusLost || change.kind == WindowChange::Kind::Minimized)
+            UIManager::PauseRunningLevel(runtime_.GetWorld());
     });
-    runtime_.Input().SetSource(plan_.devices);
+    desktopKeys_ = std::make_unique<DesktopKeys>(*plan_.devices);
+    runtime_.Input().SetSource(desktopKeys_.get());
+}
+
+void WindowedFront::RunDesktopCommands() {
+    if (!desktopKeys_) return;
+    for (DesktopCommand command : desktopKeys_->Commands()) {
+        switch (command) {
+            case DesktopCommand::ToggleFullScreen:
+                window_.ToggleDesktopFullScreen();
+                FitScreen();
+                break;
+            case DesktopCommand::Screenshot: SaveScreenshotToUserData(); break;
+            case DesktopCommand::ToggleFrameTime:
+                if (frameTimeOverlay_) {
+                    runtime_.GetWorld().Destroy(*frameTimeOverlay_);
+                    frameTimeOverlay_ = nullptr;
+                } else {
+                    World& world = runtime_.GetWorld();
+                    SceneObject& overlay = world.CreateObject("FrameTimeOverlay");
+                    auto& canvas = overlay.AddComponent<Canvas>();
+                    canvas.designSize = {1280, 720};
+                    canvas.matchHeight = 0.5f;
+                    canvas.drawOrder = 100;
+                    SceneObject& text = world.CreateObject("Text", &overlay);
+                    auto& box = text.AddComponent<Rectangle>();
+                    box.SetAnchors({0, 0}, {0, 0});
+                    box.SetPivot({0, 0});
+                    box.SetAnchoredPosition({8, 8});
+                    box.SetSizeOffset({240, 20});
+                    auto& label = text.AddComponent<TextLabel>();
+                    label.SetFontSize(16);
+                    label.SetAlignment(TextAlignment::BottomLeft);
+                    world.KeepAcrossLoads(overlay);
+                    frameTimeOverlay_ = &overlay;
+                    FitScreen();
+                }
+                break;
+        }
+    }
+}
+
+void WindowedFront::SaveScreenshotToUserData() {
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch();
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(stamp).count();
+    const std::filesystem::path folder = runtime_.Settings().dataDir / "screenshots";
+    const std::filesystem::path file = folder / ("emberline-" + std::to_string(millis) + ".png");
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    const Vector2 size = window_.DrawableSize();
+    std::string error;
+    Log& log = runtime_.GetWorld().GetLog();
+    if (SaveScreenshot(runtime_, file, static_cast<int>(size.x), static_cast<int>(size.y), error)) {
+        log.Info("screenshot saved to " + file.string());
+    } else {
+        log.Warning("screenshot not saved (" + file.string() + "): " + error);
+    }
+}
+
+void WindowedFront::ShowFrameTime(double seconds) {
+    // A running average over about half a second, so the number can be read.
+    frameTimeAverage_ += (seconds - frameTimeAverage_) * 0.03;
+    if (!frameTimeOverlay_) return;
+    SceneObject* text = runtime_.GetWorld().FindByPath("FrameTimeOverlay/Text");
+    TextLabel* label = text ? text->GetComponent<TextLabel>() : nullptr;
+    if (!label) return;
+    const double ms = frameTimeAverage_ * 1000;
+    char line[64];
+    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps", ms, ms > 0 ? 1000 / ms : 0.0);
+    label->SetText(line);
 }
 
 bool WindowedFront::WatchWindow() {
@@ -81,6 +164,8 @@ int WindowedFront::Run() {
         const double seconds = frame == 0 ? 1.0 / std::max(display.TargetFrameRate(), 30)
                                           : std::chrono::duration<double>(start - last).count();
         last = start;
+        RunDesktopCommands();
+        ShowFrameTime(seconds);
         runtime_.GetWorld().RunFrame(seconds);
         ++frame;
         if (plan_.afterFrame) plan_.afterFrame();
@@ -94,6 +179,7 @@ int WindowedFront::Run() {
         runtime_.Input().SetSource(nullptr);
         plan_.devices->SetWindowListener({});
     }
+    desktopKeys_.reset();
     display.AttachDevice(nullptr);
     return frame;
 }

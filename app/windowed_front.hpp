@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
+
+#include "app/desktop_keys.hpp"
 
 namespace ember {
 
 class GameRuntime;
+class SceneObject;
 class SdlInputSource;
 namespace detail {
 class DisplayWindow;
@@ -37,6 +41,10 @@ public:
 
 private:
     void ConnectDevices();
+    /// F11 / Alt+Enter, F12 and F3 of the frame just polled.
+    void RunDesktopCommands();
+    void SaveScreenshotToUserData();
+    void ShowFrameTime(double seconds);
     /// Without devices: takes the window's own events (close, resize) and drops the rest;
     /// false once the window was closed.
     bool WatchWindow();
@@ -45,6 +53,9 @@ private:
     GameRuntime& runtime_;
     detail::DisplayWindow& window_;
     WindowedPlan plan_;
+    std::unique_ptr<DesktopKeys> desktopKeys_;
+    SceneObject* frameTimeOverlay_ = nullptr;  ///< the F3 overlay, kept across scene loads; null while off
+    double frameTimeAverage_ = 0;
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "platform/core/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rectangle.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace ember {
 
@@ -59,12 +60,37 @@ void SelectionArrow::ChangePosition(int change) {
 
 void SelectionArrow::AssignPosition() {
     PlayOnce(changeSound);
-    // With no entries (or an empty one) there is nowhere to point; the sound still plays.
+    MoveMarker();
+}
+
+void SelectionArrow::MoveMarker() {
+    // With no entries (or an empty one) there is nowhere to point.
     Button* entry = Entry();
-    if (!entry || !arrow) return;
+    if (!entry) return;
+    if (UiSystem* ui = GetWorld().Find<UiSystem>()) ui->SetFocus(&entry->GetObject());
+    if (!arrow) return;
     Transform& marker = arrow->GetTransform();
     float entryY = entry->GetTransform().Position().y;
     marker.SetPosition(Vector3(marker.Position().x, entryY, 0));
+}
+
+void SelectionArrow::OnFrame() {
+    Button* hovered = nullptr;
+    for (const Ref<Button>& entry : buttons) {
+        if (Button* button = entry.Get(); button && button->IsHovered()) {
+            hovered = button;
+            break;
+        }
+    }
+    // Only a pointer that has just come over an entry moves the arrow: one resting there must not
+    // pull the arrow back after a key moved it on.
+    if (hovered && hovered != hoveredBefore_ && hovered != Entry()) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].Get() == hovered) currentPosition = static_cast<int>(i);
+        }
+        MoveMarker();  // the button's own hover sound has played; no second one
+    }
+    hoveredBefore_ = hovered;
 }
 
 void SelectionArrow::InteractButton() {

@@ -18,7 +18,9 @@ class Rectangle;
 
 /// Keyboard and gamepad navigation over a column of buttons: an arrow moves up and down the
 /// entries (wrapping at both ends) and the interact action presses the entry it points at, as a
-/// click would. It listens only while enabled, and starts on the first entry each time.
+/// click would. It listens only while enabled, and starts on the first entry each time. The pointer
+/// coming over an entry moves the arrow there, and the entry pointed at holds the UI focus, so the
+/// keyboard and the mouse share one selection and the highlighted button is the arrow's.
 class SelectionArrow final : public Behaviour {
 public:
     static void Describe(TypeBuilder<SelectionArrow>& t);
@@ -41,6 +43,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
 private:
     struct Subscription {
@@ -54,12 +57,15 @@ private:
     void Interact();
     void ChangePosition(int change);
     void AssignPosition();
+    /// Puts the marker by the entry pointed at and gives that entry the focus.
+    void MoveMarker();
     void InteractButton();
     void PlayOnce(const AssetRef<AudioClip>& clip);
     /// The entry pointed at, or nullptr when there is none.
     Button* Entry() const;
 
     std::vector<Subscription> subscriptions_;
+    Button* hoveredBefore_ = nullptr;  ///< the entry under the pointer last frame
 };
 
 }  // namespace ember

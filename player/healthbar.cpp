@@ -31,13 +31,14 @@ void Healthbar::OnStart() {
         return;
     }
     playerHealth.Reset(chosen->GetComponent<Health>());
-    if (playerHealth && totalhealthbar)
-        totalhealthbar->SetFillFraction(playerHealth->currentHealth() / kFullBar);
 }
 
+// Both bars are read every frame rather than on start: the player's Health may start after the
+// bar (the canvas can come first in a scene), and its maximum is only known once it has.
 void Healthbar::OnFrame() {
-    if (playerHealth && currenthealBar)
-        currenthealBar->SetFillFraction(playerHealth->currentHealth() / kFullBar);
+    if (!playerHealth) return;
+    if (totalhealthbar) totalhealthbar->SetFillFraction(playerHealth->startingHealth / kFullBar);
+    if (currenthealBar) currenthealBar->SetFillFraction(playerHealth->currentHealth() / kFullBar);
 }
 
 EMBER_REGISTER_COMPONENT(Healthbar);

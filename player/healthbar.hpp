@@ -19,7 +19,7 @@ public:
     static constexpr float kFullBar = 10;
 
     Ref<Health> playerHealth;              ///< the equipped skin's player health, chosen on start
-    Ref<Image> totalhealthbar;             ///< background: the maximum
+    Ref<Image> totalhealthbar;             ///< background: the maximum (Health.startingHealth)
     Ref<Image> currenthealBar;             ///< foreground: the current value
     std::vector<Ref<SceneObject>> player;  ///< the player objects, one per skin, in skin order
 

@@ -5,6 +5,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input_system.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/store/store.hpp"
@@ -35,6 +36,8 @@ void UIManager::Describe(TypeBuilder<UIManager>& t) {
         .Field("cvcam", &UIManager::cvcam)
         .Method("pause", &UIManager::pause)
         .Method("resume", &UIManager::resume)
+        .Method("TogglePause", &UIManager::TogglePause)
+        .Method("Back", &UIManager::Back)
         .Method("Restart", &UIManager::Restart)
         .Method("GameOver", &UIManager::GameOver)
         .Method("MainMenu", &UIManager::MainMenu)
@@ -53,6 +56,44 @@ void UIManager::resume() {
     GetWorld().Clock().SetTimeScale(1);
     SetShown(buttomPause, true);
     SetShown(menuPause, false);
+}
+
+void UIManager::TogglePause() {
+    if (menuPause && menuPause->ActiveSelf()) {
+        resume();
+        return;
+    }
+    // Time already stopped by something else: pausing over it and resuming would set the game
+    // running behind the game-over screen or the result dialog.
+    if (GetWorld().Clock().TimeScale() == 0) return;
+    pause();
+}
+
+void UIManager::PauseRunningLevel(World& world) {
+    // Stopped time means paused already, or held by the game-over screen or the result dialog.
+    if (world.Clock().TimeScale() == 0) return;
+    for (UIManager* manager : world.FindAll<UIManager>()) {
+        if (manager->InLevel()) {
+            manager->pause();
+            return;
+        }
+    }
+}
+
+void UIManager::OnStart() {
+    if (const InputSystem* input = GetWorld().Find<InputSystem>())
+        gamepadLossesSeen_ = input->GamepadInUseLosses();
+}
+
+void UIManager::OnFrame() {
+    const InputSystem* input = GetWorld().Find<InputSystem>();
+    if (!input || input->GamepadInUseLosses() == gamepadLossesSeen_) return;
+    gamepadLossesSeen_ = input->GamepadInUseLosses();
+    if (InLevel()) PauseRunningLevel(GetWorld());
+}
+
+void UIManager::Back() {
+    if (menuPause && menuPause->ActiveSelf()) resume();
 }
 
 void UIManager::Restart() {

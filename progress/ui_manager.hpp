@@ -8,6 +8,7 @@
 namespace ember {
 
 class FollowCamera;
+class World;
 class SceneObject;
 template <class T>
 class TypeBuilder;
@@ -28,6 +29,11 @@ public:
     void pause();
     /// Lets the game go on and shows the pause button again.
     void resume();
+    /// Escape and the gamepad's start button: pauses a running game, closes the pause menu when it
+    /// shows, and leaves alone a game held by another screen (game over, the level's result).
+    void TogglePause();
+    /// The gamepad's east button: closes the menu when it shows; nothing otherwise.
+    void Back();
     /// Normal speed, then reloads the current scene by name.
     void Restart();
     /// Stops the game, shows the game-over screen and plays its sound. Called by the player's respawn.
@@ -40,6 +46,19 @@ public:
     void nextLevel();
     /// Ends the application.
     void Quit();
+
+    /// Pauses the level if one is running (the window lost focus): menu scenes and a game held by
+    /// another screen are left alone.
+    static void PauseRunningLevel(World& world);
+
+    void OnStart() override;
+    /// Pauses a running level when the gamepad in use is unplugged.
+    void OnFrame() override;
+
+private:
+    /// A level's screens (it has a game-over screen), not a menu page's.
+    bool InLevel() const { return static_cast<bool>(gameOverScreen); }
+    int gamepadLossesSeen_ = 0;
 };
 
 }  // namespace ember

@@ -60,7 +60,9 @@ namespace ember::defaults {
 inline constexpr float kSound = 0.6f;
 inline constexpr float kMusic = 0.4f;
 inline constexpr float kBrillo = 0.5f;  // neutral brightness
-inline constexpr float kFov = 15.f;
+// 11 of the setting's 10 to 20: the hero stands about 50 pixels tall on a 720-pixel screen, where
+// 15 left it at 36, too small to read; one step of zoom in remains.
+inline constexpr float kFov = 11.f;
 inline constexpr int kQualityNumber = 3;
 inline constexpr int kResolutionNumber = 0;
 inline constexpr int kLanguageNumber = 1;

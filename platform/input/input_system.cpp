@@ -143,6 +143,7 @@ void InputSystem::ApplyGamepads(const InputFrame& frame) {
             continue;
         }
         gamepads_.SetButton(event.gamepad, *button, event.kind == GamepadButtonEvent::Kind::Down);
+        gamepadInUse_ = event.gamepad;
         RefreshAll();
     }
     for (const GamepadAxisEvent& event : frame.gamepadAxes) {
@@ -152,9 +153,14 @@ void InputSystem::ApplyGamepads(const InputFrame& frame) {
             continue;
         }
         gamepads_.SetAxis(event.gamepad, *axis, event.value);
+        gamepadInUse_ = event.gamepad;
         RefreshAll();
     }
     for (int gamepad : frame.gamepadsRemoved) {
+        if (gamepad == gamepadInUse_) {
+            ++gamepadInUseLosses_;
+            gamepadInUse_ = -1;
+        }
         gamepads_.Remove(gamepad);
         RefreshAll();
     }

@@ -58,6 +58,11 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     /// Frames applied so far; the next poll asks the source for this frame number.
     int FramesPolled() const { return framesPolled_; }
+    /// How many times the gamepad in use (the last one that sent a button or stick) was unplugged;
+    /// a level pauses when this grows.
+    int GamepadInUseLosses() const { return gamepadInUseLosses_; }
+    /// A gamepad sent a button or stick and has not been unplugged since: hints show its buttons.
+    bool GamepadInUse() const { return gamepadInUse_ >= 0; }
 
     /// Step 1 of the frame: polls the source, if any, and applies its frame.
     void PollInput() override;
@@ -95,6 +100,8 @@ private:
     std::set<std::string> warned_;
     int framesPolled_ = 0;
     bool quitRequested_ = false;
+    int gamepadInUse_ = -1;
+    int gamepadInUseLosses_ = 0;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "platform/render/follow_camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
@@ -16,6 +17,12 @@ namespace {
 // ln(100): the gap shrinks to 1% in `damping` seconds.
 constexpr float kDampingRate = 4.60517f;
 constexpr float kMinSize = 0.001f;
+
+// The centre on one axis that keeps a view of `half` either side within [low, high].
+float ConfineAxis(float centre, float half, float low, float high) {
+    if (high - low <= 2 * half) return (low + high) / 2;
+    return std::clamp(centre, low + half, high - half);
+}
 
 // How far to move on one axis: nothing inside the dead zone, the excess beyond it, damped.
 float Close(float gap, float halfZone, float damping, float seconds) {
@@ -34,6 +41,9 @@ void FollowCamera::Describe(TypeBuilder<FollowCamera>& t) {
         .Field("damping", &FollowCamera::damping)
         .Field("screenOffset", &FollowCamera::screenOffset)
         .Field("deadZone", &FollowCamera::deadZone)
+        .Field("confine", &FollowCamera::confine)
+        .Field("boundsMin", &FollowCamera::boundsMin)
+        .Field("boundsMax", &FollowCamera::boundsMax)
         .Method("SnapToTarget", &FollowCamera::SnapToTarget);
 }
 EMBER_REGISTER_COMPONENT(FollowCamera);
@@ -59,6 +69,13 @@ Vector2 FollowCamera::ViewSize() const {
     return {height * (pixels.y > 0 ? pixels.x / pixels.y : 1.0f), height};
 }
 
+Vector2 FollowCamera::Confined(Vector2 centre) const {
+    if (!confine) return centre;
+    const Vector2 half = ViewSize() * 0.5f;
+    return {ConfineAxis(centre.x, half.x, boundsMin.x, boundsMax.x),
+            ConfineAxis(centre.y, half.y, boundsMin.y, boundsMax.y)};
+}
+
 Vector2 FollowCamera::DesiredCentre(const Transform& target) const {
     return ToVector2(target.Position()) + followOffset - (screenOffset - Vector2(0.5f, 0.5f)) * ViewSize();
 }
@@ -66,7 +83,7 @@ Vector2 FollowCamera::DesiredCentre(const Transform& target) const {
 void FollowCamera::SnapToTarget() {
     Transform* target = Target();
     if (!target) return;
-    GetTransform().SetPosition(DesiredCentre(*target));
+    GetTransform().SetPosition(Confined(DesiredCentre(*target)));
     snapPending_ = false;
 }
 
@@ -81,7 +98,10 @@ void FollowCamera::Frame(float seconds) {
     Vector2 gap = DesiredCentre(*target) - centre;
     Vector2 halfZone = glm::max(deadZone, Vector2(0, 0)) * ViewSize() * 0.5f;
     Vector2 step{Close(gap.x, halfZone.x, damping.x, seconds), Close(gap.y, halfZone.y, damping.y, seconds)};
-    if (step != Vector2(0, 0)) GetTransform().SetPosition(centre + step);
+    // Damped as before, then held inside the bounds: at a level's edge the camera stops, and after
+    // the window changes shape it is back inside at once.
+    Vector2 next = Confined(centre + step);
+    if (next != centre) GetTransform().SetPosition(next);
 }
 
 void FollowCamera::OnLateFrame() {

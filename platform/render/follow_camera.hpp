@@ -46,6 +46,12 @@ public:
     /// Width and height of the zone around screenOffset, in fractions of the picture, within which
     /// the target moves without the camera following.
     Vector2 deadZone{0, 0};
+    /// Keeps the picture inside the rectangle from `boundsMin` to `boundsMax` (world units; a level
+    /// gives its map's extent), so no window shape shows the void beyond the level. An axis on which
+    /// the picture is wider than the rectangle centres on it.
+    bool confine = false;
+    Vector2 boundsMin{0, 0};
+    Vector2 boundsMax{0, 0};
 
     /// The pose the driven cameras take now.
     CameraPose State() const;
@@ -62,6 +68,8 @@ private:
     /// Where the camera's centre must be for the target to sit at screenOffset.
     Vector2 DesiredCentre(const Transform& target) const;
     Vector2 ViewSize() const;
+    /// `centre` moved the least so that the picture lies within the bounds (unchanged unless confined).
+    Vector2 Confined(Vector2 centre) const;
     void Frame(float seconds);
 
     bool snapPending_ = true;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,24 +61,31 @@ TEST(CommandLineScenario, BadScriptExitsTwoNamingEveryBadLine) {
     EXPECT_THAT(run.err, HasSubstr(folder.File("script.txt") + ":4: axis: missing argument"));
 }
 
-TEST(CommandLineScenario, UnknownOrUnbuiltScenesExitOne) {
+TEST(CommandLineScenario, UnknownScenesAreABadCommandLineAndUnbuiltOnesADataError) {
     ScenarioFolder folder;
     // "Ghost" is listed but nothing can build it, like a scene whose file is missing.
     folder.Write("data/scenes/scene_list.json", R"({"scenes": ["Ghost", "Sandbox"]})");
     const std::string root = folder.File("data");
-    const std::vector<BadCase> cases = {
-        {{"--scene", "Nowhere"}, "--scene: there is no scene named \"Nowhere\""},
-        {{"--scene", "7"}, "--scene: there is no scene number 7"},
-        {{"--scene", "Ghost"}, "scene \"Ghost\": no scene file or built-in scene has this name"},
-        {{}, "scene \"Ghost\": no scene file or built-in scene has this name"},
+    struct SceneCase {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
     };
-    for (const BadCase& c : cases) {
+    const std::vector<SceneCase> cases = {
+        // A name or number that is not listed is the caller's mistake: the valid ones are shown.
+        {{"--scene", "Nowhere"}, 2, "--scene: there is no scene named \"Nowhere\""},
+        {{"--scene", "Nowhere"}, 2, "the scenes are 0 \"Ghost\", 1 \"Sandbox\""},
+        {{"--scene", "7"}, 2, "--scene: there is no scene number 7"},
+        {{"--scene", "Ghost"}, 1, "scene \"Ghost\": no scene file or built-in scene has this name"},
+        {{}, 1, "scene \"Ghost\": no scene file or built-in scene has this name"},
+    };
+    for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.message);
         std::vector<std::string> args = {"--headless", "--frames",         "3", "--data-root", root,
                                          "--data-dir", folder.File("user")};
         args.insert(args.end(), c.args.begin(), c.args.end());
         GameRun run = RunGame(args);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_THAT(run.err, HasSubstr(c.message));
     }
     GameRun byNumber = RunGame({"--headless", "--frames", "1", "--data-root", root, "--data-dir",
@@ -118,14 +126,14 @@ TEST(CommandLineScenario, CheckDataReportsEveryProblemWithItsFile) {
 }
 
 // Without --headless the game opens its window (the tests' dummy video driver gives it one); with
-// no display at all it says so and runs without one.
-TEST(CommandLineScenario, WithoutHeadlessTheRunOpensAWindowOrSaysThereIsNone) {
+// no display at all it says so in one line and stops, rather than run in a window nobody sees.
+TEST(CommandLineScenario, WithoutHeadlessTheRunOpensAWindowOrStopsSayingThereIsNone) {
     ScenarioFolder folder;
     const std::vector<std::string> args = {"--scene", "Sandbox", "--frames", "2", "--dt", "0.001",
                                            "--data-dir", folder.File("user")};
     GameRun windowed = RunGame(args);
     EXPECT_EQ(windowed.exitCode, 0) << windowed.err;
-    EXPECT_THAT(windowed.err, Not(HasSubstr("no game window")));
+    EXPECT_THAT(windowed.err, Not(HasSubstr("no display")));
 
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = driver ? driver : "";
@@ -136,9 +144,9 @@ TEST(CommandLineScenario, WithoutHeadlessTheRunOpensAWindowOrSaysThereIsNone) {
     } else {
         ::unsetenv("SDL_VIDEODRIVER");
     }
-    EXPECT_EQ(headless.exitCode, 0);
-    EXPECT_THAT(headless.err, HasSubstr("no game window"));
-    EXPECT_THAT(headless.err, HasSubstr("running without one"));
+    EXPECT_EQ(headless.exitCode, 2);
+    EXPECT_THAT(headless.err, StartsWith("emberline: no display found: set DISPLAY or run with --headless"));
+    EXPECT_EQ(std::count(headless.err.begin(), headless.err.end(), '\n'), 1) << headless.err;
 }
 
 }  // namespace

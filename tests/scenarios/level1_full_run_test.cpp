@@ -10,7 +10,7 @@ namespace {
 
 TEST(Level1FullRun, EverySectionCanBePassed) {
     ScenarioFolder folder;
-    LevelRun run = PlayLevel(folder, FullRunUntil(), 4500);
+    LevelRun run = PlayLevel(folder, FullRunUntil(), 4800);
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
     EXPECT_THAT(run.Problems(), ::testing::IsEmpty());
     const Json* player = ActivePlayer(run.report);
@@ -21,7 +21,8 @@ TEST(Level1FullRun, EverySectionCanBePassed) {
     EXPECT_EQ(respawn["currentCheckpoint"], "Level/Rooms/Room_5/Checkpoint")
         << "all three checkpoints on the way";
     EXPECT_EQ(respawn["respawnCount"], 0);
-    EXPECT_EQ(Fields(player, "Health")["currentHealth"], 3);
+    // Alive and never respawned; the recorded run takes one of the archer's bolts (1 hit point).
+    EXPECT_EQ(Fields(player, "Health")["currentHealth"], 2);
     for (const char* enemy :
          {"Slug_1", "Slug_2a", "Slug_2b", "Slug_3a", "Slug_3b", "Slug_4", "Knight_5", "Archer_5"}) {
         const Json* body = FindObject(run.report, std::string("Level/Enemies/") + enemy + "/Body");

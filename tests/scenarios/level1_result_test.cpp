@@ -13,7 +13,7 @@
 namespace ember::scenario::level1 {
 namespace {
 
-constexpr int kFrames = 4500;  // the recorded run enters the end zone at about 4380
+constexpr int kFrames = 4800;  // the recorded run enters the end zone at about 4660
 constexpr const char* kPanel = "Level/Progress/EndZone/Dialog/Panel";
 
 /// What a run took: the chests of each kind it opened and the coins it picked up.

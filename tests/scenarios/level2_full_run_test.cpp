@@ -47,8 +47,8 @@ int LastFrame(const std::string& script) {
 }
 
 LevelRun Play(const ScenarioFolder& folder, const std::string& script, int frames,
-              const std::vector<std::string>& traced = {}) {
-    return PlayLevel(folder, script, frames, {"dificulty=int:2"}, traced, kScene);
+              const std::vector<std::string>& traced = {}, const std::string& dificulty = "2") {
+    return PlayLevel(folder, script, frames, {"dificulty=int:" + dificulty}, traced, kScene);
 }
 
 Json Pref(const LevelRun& run, const std::string& key) {
@@ -160,12 +160,13 @@ double HealthAt(const LevelRun& run, int frame) {
 
 /// The recorded run up to `section`, then straight on to the right past the lever there for
 /// `walk` frames, and standing still from then on.
-LevelRun WalkOnPastTheLever(const ScenarioFolder& folder, const char* section, int walk, int frames, int& from) {
+LevelRun WalkOnPastTheLever(const ScenarioFolder& folder, const char* section, int walk, int frames, int& from,
+                            const std::string& dificulty = "2") {
     const std::string before = RunUntil(section);
     from = LastFrame(before);
     const std::string on = std::to_string(from + 1) + " axis move 1 0\n" + std::to_string(from + walk) +
                            " axis move 0 0\n";
-    return Play(folder, before + on, from + frames);
+    return Play(folder, before + on, from + frames, {}, dificulty);
 }
 
 TEST(Level2Levers, TheLaserBeamHurtsTheWayThroughTheGateUntilItsLeverIsPulled) {
@@ -185,11 +186,15 @@ TEST(Level2Levers, TheLaserBeamHurtsTheWayThroughTheGateUntilItsLeverIsPulled) {
     EXPECT_THAT(run.SoundFrames("switch"), ::testing::IsEmpty());
 }
 
-TEST(Level2Levers, WithoutItsPlatformTheBridgeGapIsADeathPit) {
+class Level2BridgeDeath : public ::testing::TestWithParam<const char*> {};
+
+// A death after both checkpoints brings the player back at the second; at easy that once ended the
+// game because a jump carried the player over the checkpoints.
+TEST_P(Level2BridgeDeath, WithoutItsPlatformTheBridgeGapIsADeathPitThatRespawnsAtTheSecondCheckpoint) {
     ScenarioFolder folder;
     int from = 0;
     // Off the edge (x 228) at a run, then let go: the player drops into the gap.
-    LevelRun run = WalkOnPastTheLever(folder, "bridge", 110, 300, from);
+    LevelRun run = WalkOnPastTheLever(folder, "bridge", 110, 300, from, GetParam());
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
     EXPECT_EQ((*FindObject(run.report, "Level/Traps/PlatformLever/Platform"))["activeInScene"], false);
     const Json* player = ActivePlayer(run.report);
@@ -199,7 +204,12 @@ TEST(Level2Levers, WithoutItsPlatformTheBridgeGapIsADeathPit) {
     EXPECT_EQ(respawn["currentCheckpoint"], "Level/Rooms/Room_3/Checkpoint");
     EXPECT_NEAR((*player)["position"][0].get<double>(), 164, 0.5) << "back at the second checkpoint";
     EXPECT_EQ(Fields(player, "Health")["dead"], false);
+    EXPECT_EQ((*FindObject(run.report, "Canvas/GameOver"))["activeInScene"], false);
 }
+
+// Not extreme: there one touch of an enemy takes all three hit points, and the recorded run (made
+// at normal) does not come through the keep unhurt.
+INSTANTIATE_TEST_SUITE_P(Difficulties, Level2BridgeDeath, ::testing::Values("1", "2"));
 
 }  // namespace
 }  // namespace ember::scenario::level2

@@ -114,7 +114,8 @@ TEST(Level3FullRun, EveryGuardIsBeatenOnTheWay) {
     for (const char* imp : {"Bomber_1", "Bomber_2", "Bomber_3"})
         EXPECT_EQ(FindObject(run.report, std::string("Level/Enemies/") + imp + "/Body"), nullptr) << imp;
     EXPECT_FALSE(ActiveInScene(run.report, "Level/Traps/Jewel")) << "the jewel was taken";
-    EXPECT_TRUE(ActiveInScene(run.report, "Level/Chests/Chest3_5")) << "and its reward chest shown";
+    EXPECT_FALSE(ActiveInScene(run.report, "Level/Traps/RewardKey")) << "the jeweler's key was taken";
+    EXPECT_FALSE(ActiveInScene(run.report, "Level/Traps/StrongroomDoor/Bars")) << "and his strongroom opened";
     EXPECT_FALSE(ActiveInScene(run.report, "Level/Traps/Core_1/Core")) << "the core was taken";
     const Json* player = ActivePlayer(run.report);
     ASSERT_NE(player, nullptr);
@@ -145,7 +146,8 @@ TEST(Level3Pieces, TheSpikeLeverKillsTheKnightAndTheCoreAppearsWhereItFell) {
     EXPECT_NEAR((*coreObject)["position"][0].get<double>(), (*knight)["position"][0].get<double>(), 0.01);
 }
 
-TEST(Level3Pieces, TheCountersTotalsLeaveOutTheHiddenRewardChest) {
+TEST(Level3Pieces, TheJewelersChestCountsFromTheStartBehindBarsHisKeyOpens) {
+    // Every screen counts 5 gold chests: the reward stands in play from the start, locked away.
     ScenarioFolder folder;
     LevelRun run = PlayLevel(folder, "", 5, {"dificulty=int:2"}, {}, kScene);
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
@@ -153,8 +155,10 @@ TEST(Level3Pieces, TheCountersTotalsLeaveOutTheHiddenRewardChest) {
     const Json counter = Fields(FindObject(run.report, "Level/Progress/ChestCounter"), "ControllerChestsCount");
     EXPECT_EQ(counter["chest1Total"], 2);
     EXPECT_EQ(counter["chest2Total"], 4);
-    EXPECT_EQ(counter["chest3Total"], 4) << "the fifth gold chest is the jeweler's, hidden at start";
-    EXPECT_FALSE(ActiveInScene(run.report, "Level/Chests/Chest3_5"));
+    EXPECT_EQ(counter["chest3Total"], 5) << "the jeweler's chest is one of the five";
+    EXPECT_TRUE(ActiveInScene(run.report, "Level/Chests/Chest3_5"));
+    EXPECT_TRUE(ActiveInScene(run.report, "Level/Traps/StrongroomDoor/Bars"));
+    EXPECT_FALSE(ActiveInScene(run.report, "Level/Traps/RewardKey")) << "his key comes with the jewel";
 }
 
 TEST(Level3Pieces, APlayerWhoRunsIntoTheImpsReachDiesAndTheGameIsOver) {

@@ -252,6 +252,87 @@ def near():
     return cv
 
 
+def silhouette(cv, pts, body, rim):
+    """Fills `pts` with `body`, lit on the top and left edges and inked on the right."""
+    for px, py in pts:
+        cv.set(px, py, body)
+    for px, py in pts:
+        if (px - 1, py) not in pts or (px, py - 1) not in pts:
+            cv.set(px, py, rim)
+        elif (px + 1, py) not in pts:
+            cv.set(px, py, INK)
+
+
+def near_keep():
+    """Level 2's near layer: the keep's low curtain wall on its hill, with crenellated towers."""
+    cv = Canvas(W, H)
+    n = periodic_noise(41, W, [(4, 8), (16, 3)])
+    ground = [212 + v for v in n]
+    wall = set()
+    for x in range(W):
+        top = 190 if (x // 6) % 2 else 186  # merlons
+        for y in range(top, int(ground[x]) + 1):
+            wall.add((x, y))
+    towers = ((64, 30, 150), (250, 36, 138), (420, 26, 158))
+    for tx, width, top in towers:
+        for x in range(tx - width // 2, tx + width // 2):
+            merlon = 0 if ((x - tx) // 5) % 2 else 4
+            for y in range(top + merlon, 190):
+                wall.add((x, y))
+    silhouette(cv, wall, R["night"][1], R["violet"][2])
+    # Courses of stone: a darker line every six rows, broken every eight pixels.
+    for px, py in wall:
+        if py % 6 == 0 and (px + (py // 6) * 4) % 8 and (px, py - 1) in wall:
+            cv.set(px, py, R["night"][0])
+    # Lit arrow slits in the towers and along the wall.
+    for tx, _, top in towers:
+        for y in (top + 12, top + 26):
+            for dy in range(5):
+                cv.set(tx, y + dy, R["flame"][3])
+    for x in range(20, W, 56):
+        for dy in range(3):
+            cv.set(x, 198 + dy, R["flame"][2])
+    for x in range(W):
+        g = int(ground[x])
+        for y in range(g, H):
+            cv.set(x, y, R["night"][0])
+        cv.set(x, g, R["moss"][1])
+    return cv
+
+
+def near_depths():
+    """Level 3's near layer: a cave's teeth, stalactites from above and stalagmites below, lava-lit."""
+    cv = Canvas(W, H)
+    rock = set()
+    top = periodic_noise(51, W, [(8, 10), (32, 4)])
+    floor = periodic_noise(52, W, [(8, 8), (32, 3)])
+    rng = random.Random(53)
+    for x in range(W):
+        for y in range(0, int(24 + top[x]) + 1):
+            rock.add((x, y))
+        for y in range(int(214 + floor[x]), H):
+            rock.add((x, y))
+    for k in range(14):
+        x0 = (k * W) // 14 + rng.randrange(0, 20)
+        length, half = rng.randrange(30, 90), rng.randrange(5, 11)
+        for dy in range(length):
+            w = half * (1 - dy / length)
+            for x in range(int(x0 - w), int(x0 + w) + 1):
+                rock.add((x % W, int(20 + dy)))
+        x1 = (k * W) // 14 + 18 + rng.randrange(0, 12)
+        length, half = rng.randrange(16, 44), rng.randrange(4, 9)
+        for dy in range(length):
+            w = half * (1 - dy / length)
+            for x in range(int(x1 - w), int(x1 + w) + 1):
+                rock.add((x % W, int(216 - dy)))
+    silhouette(cv, rock, R["night"][1], R["ember"][2])
+    for _ in range(30):
+        x, y = rng.randrange(W), rng.randrange(60, 200)
+        if cv.alpha(x, y) == 0:
+            cv.set(x, y, R["flame"][3])
+    return cv
+
+
 def cloud(w, h, seed):
     """Puffs drawn back to front, each with a lit crown and a shaded seam where it sits in front of
     the ones behind, over a flat, darker base."""
@@ -287,7 +368,8 @@ def cloud(w, h, seed):
 
 
 def main():
-    for name, make in (("backdrop_sky", sky), ("backdrop_far", far), ("backdrop_mid", mid), ("backdrop_near", near)):
+    for name, make in (("backdrop_sky", sky), ("backdrop_far", far), ("backdrop_mid", mid), ("backdrop_near", near),
+                       ("backdrop_near_keep", near_keep), ("backdrop_near_depths", near_depths)):
         save_sheet(name, make(), pivot=[0.5, 0.0])
     for k, (w, h) in enumerate(((64, 24), (48, 20), (96, 30))):
         save_sheet(f"cloud_{k}", cloud(w, h, 100 + k))

@@ -449,6 +449,9 @@ def map_world1():
         x, y = rng.randrange(8, 312), rng.randrange(100, 156)
         if min(math.hypot(x - sx, y - sy) for sx, sy in WORLD1_STOPS) < 18:
             continue
+        # Nor under a stop's row of stars, which the level map draws above its medallion.
+        if any(abs(x - sx) < 20 and sy - 36 < y < sy for sx, sy in WORLD1_STOPS):
+            continue
         rock = Mask().ellipse(x, y, 2.5 + rng.random() * 2, 1.6)
         rock.dilated().flat(cv, INK)
         rock.paint(cv, [R["stone"][0], R["stone"][1], R["stone"][2]])

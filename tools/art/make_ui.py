@@ -120,6 +120,16 @@ def heart_icon(kind):
     return cv.outline(INK)
 
 
+def health_row(kind):
+    """Ten heart slots in a row, one per hit point of a full bar. The bar's background shows the
+    player's maximum as framed empty slots and its foreground the hearts left, both cut by fill,
+    so each cut falls between two slots and full health looks full."""
+    cv = Canvas(160, 16)
+    for k in range(10):
+        cv.blit(heart_icon(kind), k * 16, 0)
+    return cv
+
+
 def pause_button(state):
     cv = Canvas(32, 32)
     down = 1 if state == "pressed" else 0
@@ -387,6 +397,8 @@ def main():
     frame, fill = healthbar()
     save_sheet("ui_healthbar_frame", frame)
     save_sheet("ui_healthbar_fill", fill, pivot=[0.0, 0.5])
+    save_sheet("ui_health_slots", health_row("empty"), pivot=[0.0, 0.5])
+    save_sheet("ui_health_hearts", health_row("full"), pivot=[0.0, 0.5])
     cv = Canvas(48, 16)
     for k, kind in enumerate(("full", "half", "empty")):
         cv.blit(heart_icon(kind), k * 16, 0)

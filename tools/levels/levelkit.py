@@ -125,3 +125,15 @@ def arrow_navigator(name, entries, audio_path, x, first_y):
              interactSound=SFX["button_click"], upAction="up", downAction="down", interactAction="submit",
              audioSource=audio_path),
     ])
+
+
+def hurtbox(body_box, centred=False):
+    """A trigger a little larger than an enemy's solid body, so a player pressed against the body
+    overlaps it and is hurt by the difficulty's enemy damage. Tagged "traps" so fireballs fly through
+    it to the body; on the enemy layer so the player's invulnerability after a hit ignores it too.
+    The level gives it the tuning ("<Body>/Hurtbox:EnemyDamage.VarsValues"); the enemy's Health
+    lists its EnemyDamage, so a dead enemy stops hurting."""
+    size = [body_box[0] + 0.2, body_box[1] + 0.2]
+    offset = [0, 0] if centred else [0, body_box[1] / 2]
+    return obj("Hurtbox", [comp("BoxCollider2D", isTrigger=True, size=size, offset=offset),
+                           comp("EnemyDamage")], tag="traps", layer="Enemy")

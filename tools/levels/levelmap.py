@@ -141,6 +141,26 @@ class Level:
                 return y + 1
         return 0
 
+    def headroom(self, x, floor):
+        """Free cells above `floor` at column x, up to the first ground or wall cell (or the map's top)."""
+        for y in range(floor, self.height):
+            if self.ground.solid(x, y) or self.walls.solid(x, y):
+                return y - floor
+        return self.height - floor
+
+    def checkpoint_props(self, x, floor):
+        """The properties that stretch a room's checkpoint trigger over the whole height of its passage,
+        so a jump over the post still takes it. The narrowest headroom of the trigger's columns counts."""
+        height = max(2, min(self.headroom(int(x) + dx, floor) for dx in (-1, 0)))
+        return [prop("Checkpoint:BoxCollider2D.size", "string", prop_json([1.2, height])),
+                prop("Checkpoint:BoxCollider2D.offset", "string", prop_json([0, height / 2]))]
+
+    def camera_bounds_props(self):
+        """The properties that keep the level's follow camera inside the map, whatever the window's shape."""
+        return [prop("CvCam:FollowCamera.confine", "bool", True),
+                prop("CvCam:FollowCamera.boundsMin", "string", prop_json([0, 0])),
+                prop("CvCam:FollowCamera.boundsMax", "string", prop_json([self.width, self.height]))]
+
 
 def prop(name, kind, value):
     return {"name": name, "type": kind, "value": value}

@@ -28,7 +28,8 @@ from levelmap import write_map as levelmap_write
 
 W, H = 380, 40
 # New layers go last, so the objects placed before keep their order and ids.
-OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons", "Markers", "Traps", "Progress")
+OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Pickups", "Balloons", "Markers", "Traps", "Progress",
+                 "Signs")
 LEVEL = 1
 COUNTER = "Level/Progress/ChestCounter"
 
@@ -93,7 +94,10 @@ def build():
     for i, x in enumerate(range(26, 30)):
         lv.column(x, x + 1, FLOOR + 1 + i)
     lv.column(30, 38, 8)
-    lv.column(38, 44, FLOOR)          # the pit: 4 down, out again with jump + air jump (4.7)
+    lv.column(38, 44, FLOOR)          # the pit: 4 down
+    # A step under the far ledge: the air jump is taught only later, so two plain jumps (2 up, then 2
+    # more; one jump rises 2.36) climb out of the pit.
+    lv.column(42, 44, FLOOR + 2)
     lv.column(44, 54, 8)
 
     # ---- air jumps: a 4-unit step (one jump reaches 2.36, two 4.7), then an 8-unit gap at 12
@@ -182,7 +186,7 @@ def decorate(lv):
             continue
         if rng.random() < 0.28:
             d.cells[(x, top)] = rng.choice(standing)
-    for x in (6, 33, 57, 92, 124, 145, 172, 200, 246, 262, 72, 306):
+    for x in [int(x) for x, *_ in SIGNS] + [145, 200, 246, 262, 72, 306]:
         d.cells[(x, lv.on_ground(x))] = SIGN
     for x0, x1 in (PIT, SAW_PIT):
         for x in range(x0, x1):
@@ -213,7 +217,7 @@ def decorate(lv):
 def place_objects(lv):
     place = lv.place
     # ---- shared objects
-    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], FLOOR)
+    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], FLOOR, lv.camera_bounds_props())
     place("Actors", "Players", "Players", SECTIONS["start"], FLOOR)
 
     # ---- enemies: each walks between two markers
@@ -221,7 +225,8 @@ def place_objects(lv):
         l_id = place("Markers", f"{name}_Left", "", left, y)
         r_id = place("Markers", f"{name}_Right", "", right, y)
         props = [prop("EnemyPatrol.leftEdge", "object", l_id), prop("EnemyPatrol.rightEdge", "object", r_id),
-                 prop("Body:Health.VarsValues", "string", TUNING)] + list(body_props)
+                 prop("Body:Health.VarsValues", "string", TUNING),
+                 prop("Body/Hurtbox:EnemyDamage.VarsValues", "string", TUNING)] + list(body_props)
         if not room_active:
             props.append(prop("active", "bool", False))  # its room switches it on
         place("Enemies", name, f"enemies/{kind}", (left + right) / 2, y, props)
@@ -244,7 +249,7 @@ def place_objects(lv):
     for n, (x, y, has_checkpoint) in spots.items():
         props = [prop("Room.enemies", "string", prop_json(room_enemies[n]))]
         if has_checkpoint:
-            props.append(prop("Checkpoint:active", "bool", True))
+            props += [prop("Checkpoint:active", "bool", True)] + lv.checkpoint_props(x, y)
         rooms[n] = place("Rooms", f"Room_{n}", "Room", x, y, props)
     for n, key, y in ((1, "door1", FLOOR), (2, "door2", 13), (3, "door3", 13)):
         place("Rooms", f"Door_{n}", "Door", SECTIONS[key], y, [
@@ -268,6 +273,7 @@ def place_objects(lv):
     place_gate(lv, rooms[4], enemy)
     place_traps(lv)
     place_progress(lv)
+    place_signs(lv)
 
 
 def place_gate(lv, room4, enemy):
@@ -279,7 +285,8 @@ def place_gate(lv, room4, enemy):
             enemy("Archer", "Archer_5", SECTIONS["archer"], SECTIONS["archer"] + 6, GATE_FLOOR, False,
                   [prop("Body:RangedScript.attackCooldown", "float", ARCHER_PERIOD)])]
     room5 = place("Rooms", "Room_5", "Room", SECTIONS["checkpoint3"], GATE_FLOOR, [
-        prop("Room.enemies", "string", prop_json(gate)), prop("Checkpoint:active", "bool", True)])
+        prop("Room.enemies", "string", prop_json(gate)), prop("Checkpoint:active", "bool", True),
+        *lv.checkpoint_props(SECTIONS["checkpoint3"], GATE_FLOOR)])
     place("Rooms", "Door_4", "Door", SECTIONS["door4"], GATE_FLOOR, [
         prop("Door.previousRoom", "object", room4), prop("Door.nextRoom", "object", room5),
         prop("Door.cam", "string", MAIN_CAMERA)])
@@ -305,11 +312,33 @@ def place_traps(lv):
           [prop("HiddenZone.wall", "string", "Level/Hidden")])
 
 
+# The signposts that teach each move where it is first needed: (x, text, action, hint). Each stands
+# at least 3.75 from the next, so two panels never show at once.
+SIGNS = [
+    (5, "Run", "move", ""),
+    (9, "Jump", "jump", "hold it to jump higher"),
+    (13, "Fireball", "attack", "it burns the slug"),
+    (16.8, "Open chests", "collect", "coins are yours for the taking"),
+    (33, "Late jump", "jump", "still works just after you run off an edge"),
+    (57, "Air jump", "jump", "press it again in the air"),
+    (85, "Pause", "pause", ""),
+    (124, "Wall jump", "jump", "while you cling to the stone"),
+    (172, "Dash", "dash", "with no direction held"),
+]
+
+
+def place_signs(lv):
+    for n, (x, text, action, hint) in enumerate(SIGNS, start=1):
+        lv.place("Signs", f"Sign_{n}", "traps/Sign", x, lv.on_ground(int(x)), [
+            prop("Sign.text", "string", text), prop("Sign.action", "string", action),
+            prop("Sign.hint", "string", hint)])
+
+
 # The chests: (kind, name, x, y). Those the full run opens stand where it stops anyway.
 CHESTS = [
     (1, "Chest1_start", 17, FLOOR),           # beside the first slug's stop
     (1, "Chest1_cliff", 277.2, 13),           # beside the last slug's stop
-    (2, "Chest2_ledgepit", 41, FLOOR),        # in the pit under the ledges: jump + air jump out
+    (2, "Chest2_ledgepit", 40.5, FLOOR),      # in the pit under the ledges: a step leads out
     (2, "Chest2_arena", 97, FLOOR),
     (2, "Chest2_room3", 206.3, 13),
     (2, "Chest2_gate", 344.3, GATE_FLOOR),    # before the archer

@@ -116,7 +116,9 @@ SECTIONS = [
                (x_landed(268.2), ["press jump"])]),
     # Waits for the fireballs to burn out first, so none reaches the gate's knight as its room wakes.
     ("slug4", [(x_at(276), ["axis move 0 0"]), *open_chest(0), *shoot(4), (wait(170), ["axis move 1 0"])]),
-    ("gate", [(x_at(308.6), ["press jump"]), (x_landed(320.3), ["axis move 0 0"]), *shoot(4), (wait(60), [])]),
+    # The knight takes three of the four fireballs; the bot waits for the fourth to burn out, or it
+    # meets the archer's first bolt and the bot, waiting for that bolt, walks into the archer.
+    ("gate", [(x_at(308.6), ["press jump"]), (x_landed(320.3), ["axis move 0 0"]), *shoot(4), (wait(170), [])]),
     # Out of the bolts' reach at 321, the bot sets off as a bolt leaves and jumps it on the way; it
     # opens the chest where it lands, jumps the next bolt, and shoots rounds of three fireballs 28
     # frames apart (the archer's hurt lasts 0.4 s) while no bolt is coming; the second round flies on

@@ -188,7 +188,8 @@ class Placer:
     def enemy(self, kind, name, room, left, right, y, body_props=()):
         l_id, r_id = self.marker(f"{name}_Left", left, y), self.marker(f"{name}_Right", right, y)
         props = [prop("EnemyPatrol.leftEdge", "object", l_id), prop("EnemyPatrol.rightEdge", "object", r_id),
-                 prop("Body:Health.VarsValues", "string", TUNING)] + list(body_props)
+                 prop("Body:Health.VarsValues", "string", TUNING),
+                 prop("Body/Hurtbox:EnemyDamage.VarsValues", "string", TUNING)] + list(body_props)
         if room != 1:
             props.append(prop("active", "bool", False))
         self.place("Enemies", name, f"enemies/{kind}", (left + right) / 2, y, props)
@@ -218,7 +219,7 @@ class Placer:
 def place_objects(lv):
     p = Placer(lv)
     place = p.place
-    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], FLOOR)
+    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], FLOOR, lv.camera_bounds_props())
     place("Actors", "Players", "Players", SECTIONS["start"], FLOOR)
 
     # ---- enemies
@@ -242,7 +243,7 @@ def place_rooms(p):
     for n, (x, y, has_checkpoint) in spots.items():
         props = [prop("Room.enemies", "string", prop_json(p.room_enemies[n]))]
         if has_checkpoint:
-            props.append(prop("Checkpoint:active", "bool", True))
+            props += [prop("Checkpoint:active", "bool", True)] + p.lv.checkpoint_props(x, y)
         rooms[n] = p.place("Rooms", f"Room_{n}", "Room", x, y, props)
     for n, key, y in ((1, "door1", FLOOR), (2, "door2", RAMPART), (3, "door3", RAMPART)):
         p.place("Rooms", f"Door_{n}", "Door", SECTIONS[key], y, [
@@ -368,7 +369,7 @@ def write_scene():
     scene = make_scenes.level_scene("levels/2.tmj", music=MUSIC_LEVEL2, size=(W, H))
     for entry in scene["objects"]:
         if entry.get("prefab") == "Backdrop":
-            entry["overrides"] = {"backdrop_sky": {"scale": SKY_SCALE}}
+            entry.setdefault("overrides", {}).setdefault("backdrop_sky", {})["scale"] = SKY_SCALE
     write_json("scenes/2Game.scene.json", scene)
 
 

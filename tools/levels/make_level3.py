@@ -32,6 +32,7 @@ UP = 24      # surface of the upper floor
 SLAB = 16    # bottom of the upper floor's slab: the tunnel's ceiling
 FLOOR = 4    # surface of the tunnel's floor
 SHAFT = 306  # the upper floor ends here; the shaft down is 306..318
+STRONGROOM = (313, 318)  # the jeweler's strongroom at the shaft's foot, 3 high, barred on its left
 
 # Where things are, for the run script, the tests and whoever moves them. Upper floor first
 # (left to right), then the tunnel (right to left).
@@ -48,7 +49,7 @@ SECTIONS = {
     "door2": 303,          # the last step before the shaft
     "shaft": SHAFT,
     "checkpoint2": 310,    # at the foot of the shaft
-    "jeweler": 300,        # asks for the jewel; its chest appears at 303
+    "jeweler": 300,        # asks for the jewel; the key he gives appears at 302
     "guards": 290,         # a knight, an imp and an archer guard the jewel at 243
     "jewel": 243,
     "pits": 238,           # death pits and spike balls, 196..236
@@ -76,6 +77,10 @@ HALL_LAVA = (100, 118)
 # Horizontal speed factor of the imps' bombs: 4 x 1.3 = 5.2 units a second for at most 2 s, so a
 # bomb reaches about 10 units; a player further off is out of reach.
 BOMB_SPEED = 4
+
+
+# Every enemy with a body hurts on touch through its hurtbox.
+HURTBOX_TUNING = prop("Body/Hurtbox:EnemyDamage.VarsValues", "string", TUNING)
 
 
 def build():
@@ -126,6 +131,9 @@ def upper_floor(lv, g, walls, plats):
 
 
 def tunnel(lv, g, walls, plats):
+    # The jeweler's strongroom: a roof over the shaft's foot from 313 to the wall; its bars stand
+    # under the roof's left end.
+    g.fill(STRONGROOM[0], STRONGROOM[1], FLOOR + 3, FLOOR + 5)
     # The archer's ledge (surface 6): its bolts fly at 7, over a player on the floor or on the
     # jewel's pedestal (surface 5), and a fireball thrown at the top of a jump from the floor hits it.
     g.fill(250, 256, FLOOR, 6)
@@ -177,7 +185,7 @@ def decorate(lv):
 
 def place_objects(lv):
     place = lv.place
-    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], UP)
+    place("Systems", "CameraRig", "CameraRig", SECTIONS["start"], UP, lv.camera_bounds_props())
     place("Actors", "Players", "Players", SECTIONS["start"], UP)
     place("Progress", "ChestCounter", "progress/ChestCounter", 0, 0,
           progress.level_properties("progress/ChestCounter", COUNTER, LEVEL))
@@ -210,17 +218,18 @@ def enemy(lv, room, name, cls, x, y, props):
 
 def knight(lv, room, name, left, right, y):
     enemy(lv, room, name, "enemies/Knight", (left + right) / 2, y, patrol_edges(lv, name, left, right, y) + [
-        prop("Body:Health.VarsValues", "string", TUNING), prop("Body:MeleeEnemy.VarsValues", "string", TUNING)])
+        prop("Body:Health.VarsValues", "string", TUNING), HURTBOX_TUNING,
+        prop("Body:MeleeEnemy.VarsValues", "string", TUNING)])
 
 
 def archer(lv, room, name, x, y, facing_left=True):
     # An archer that stands: both its edges where it stands, so it only turns to face the player.
     enemy(lv, room, name, "enemies/Archer", x, y, patrol_edges(lv, name, x - 0.1, x + 0.1, y) + [
-        prop("Body:Health.VarsValues", "string", TUNING)])
+        prop("Body:Health.VarsValues", "string", TUNING), HURTBOX_TUNING])
 
 
 def bomber(lv, room, name, x, y, reach_speed=BOMB_SPEED):
-    props = [prop("Body:Health.VarsValues", "string", TUNING)]
+    props = [prop("Body:Health.VarsValues", "string", TUNING), HURTBOX_TUNING]
     for bomb in ("BombRight", "BombLeft"):
         props += [prop(f"{bomb}:EnemyDamage.VarsValues", "string", TUNING),
                   prop(f"{bomb}:Throwable.player", "string", PLAYER),
@@ -314,10 +323,16 @@ def interactables(lv):
     guard = "Level/Enemies/Knight_1/Body"
     lv.place("Traps", "Core_1", "traps/Core", 69, UP,
              [prop("CoreHandler.enemy", "string", guard), prop("Core:Core.enemy", "string", guard)])
-    # The jeweler at the foot of the shaft, its jewel beyond the guards, its chest hidden by it.
+    # The jeweler at the foot of the shaft, its jewel beyond the guards. His reward chest stands in
+    # play from the start (so every count of gold chests is 5 of 5) in his strongroom at the shaft's
+    # foot, behind bars; bringing the jewel back hands over the key that opens them.
     jewel = lv.place("Traps", "Jewel", "traps/Jewel", SECTIONS["jewel"], 5.8)
     lv.place("Traps", "Jeweler", "traps/Jeweler", SECTIONS["jeweler"], FLOOR, [
-        prop("Jeweler.Joy", "object", jewel), prop("Jeweler.chest", "string", f"Level/Chests/{REWARD_CHEST}")])
+        prop("Jeweler.Joy", "object", jewel), prop("Jeweler.chest", "string", "Level/Traps/RewardKey"),
+        prop("Speech/Reward:TextLabel.text", "string", "My jewel! Take this key to my strongroom, friend.")])
+    lv.place("Traps", "RewardKey", "traps/Key", SECTIONS["jeweler"] + 2, FLOOR + 0.7, [prop("active", "bool", False)])
+    lv.place("Traps", "StrongroomDoor", "traps/LockedDoor", STRONGROOM[0] + 0.5, FLOOR,
+             [prop("openDoor.key", "string", "Level/Traps/RewardKey")])
 
 
 def mirror(entry):
@@ -345,7 +360,7 @@ def rooms(lv):
     for n, (x, y, has_checkpoint) in ROOM_SPOTS.items():
         props = [prop("Room.enemies", "string", prop_json(lv.room_enemies.get(n, [])))]
         if has_checkpoint:
-            props.append(prop("Checkpoint:active", "bool", True))
+            props += [prop("Checkpoint:active", "bool", True)] + lv.checkpoint_props(x, y)
         ids[n] = lv.place("Rooms", f"Room_{n}", "Room", x, y, props)
     for name, x, y, left, right in DOORS:
         lv.place("Rooms", name, "Door", x, y, [
@@ -385,20 +400,17 @@ def coins(lv):
             entry["properties"] = [dict(p) for p in props]
 
 
-# The 2 + 4 + 5 chests: (name, x, y). The jeweler's reward is one of them, hidden until the jewel
-# is back (a hidden chest is not in the counter's totals, which count the chests in play at start).
+# The 2 + 4 + 5 chests: (name, x, y). The jeweler's reward is one of them, in play from the start
+# behind the strongroom's bars (the counter's totals count the chests in play at start).
 CHESTS = [("Chest3_1", 60, UP), ("Chest2_1", 76, UP), ("Chest1_1", 177, UP + 4), ("Chest2_2", 236, UP),
-          ("Chest3_5", 303, FLOOR), ("Chest2_3", 248, FLOOR), ("Chest3_2", 192, FLOOR),
+          ("Chest3_5", STRONGROOM[0] + 2.5, FLOOR), ("Chest2_3", 248, FLOOR), ("Chest3_2", 192, FLOOR),
           ("Chest1_2", 136, 9), ("Chest3_3", 80, FLOOR), ("Chest2_4", 63, 6), ("Chest3_4", 29, 8)]
-REWARD_CHEST = "Chest3_5"
 
 
 def chests(lv):
     for name, x, y in CHESTS:
         cls = f"progress/{name.split('_')[0]}"
         props = progress.level_properties(cls, COUNTER)
-        if name == REWARD_CHEST:
-            props.append(prop("active", "bool", False))
         lv.place("Chests", name, cls, x, y, props)
 
 

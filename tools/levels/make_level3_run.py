@@ -56,6 +56,9 @@ WATCHED = {
     "arrow3_3": "Level/Traps/ArrowTrap_3/Arrows/Arrow_3",
     "jewel": "Level/Traps/Jewel",
     "reward": "Level/Chests/Chest3_5",
+    "key": "Level/Traps/RewardKey",
+    "bars": "Level/Traps/StrongroomDoor/Bars",
+    "panel": "Level/Traps/StrongroomDoor/KeyPanel",
     "knight2": "Level/Enemies/Knight_2/Body",
     "bomber2": "Level/Enemies/Bomber_2/Body",
     "archer2": "Level/Enemies/Archer_2/Body",
@@ -67,6 +70,7 @@ WATCHED = {
     "archer3": "Level/Enemies/Archer_3/Body",
     "bomber3": "Level/Enemies/Bomber_3/Body",
 }
+UNLOCK = "Level/Traps/StrongroomDoor/KeyPanel/Panel/Unlock"
 WINDOW = 1200  # frames played past the last step when looking for the next
 
 
@@ -301,7 +305,7 @@ SECTIONS = [
         (x_landed(286.3), [])]),
     ("shaft", ["reward"], [(x_at(308), []), (landed(), [left()]), (x_left_of(300.8), [stop()]),
                            (wait(5), ["press collect"]), (wait(30), [left()])]),
-    ("guards", ["knight2", "bomber2", "archer2", "jewel", "reward"], [
+    ("guards", ["knight2", "bomber2", "archer2", "jewel", "key", "bars", "panel"], [
         (x_left_of(297), [stop()]), *shoot_until("knight2"), *shoot_until("bomber2"), (gone("bomber2"), [left()]),
         (x_left_of(259.5), [stop()])] + [
         step for _ in range(6) for step in (
@@ -314,7 +318,11 @@ SECTIONS = [
         (wait(5), ["press collect"]), (gone("jewel"), [right()]),
         (x_at(248.8), ["press jump"]), (x_landed(251), []),
         (x_at(300.8), [stop()]), (wait(5), ["press collect"]),
-        (lambda s, l: s["reward"] and s["reward"]["on"], [right()]), *take_chest(x_at, 302.9), (wait(1), [left()])]),
+        # The jeweler hands over the key to his strongroom: take it, unbar the room, open its chest.
+        (lambda s, l: s["key"] and s["key"]["on"], [right()]), (x_at(312.2), [stop()]),
+        (wait(2), ["press collect"]), (lambda s, l: s["panel"] and s["panel"]["on"], []),
+        (wait(10), [f"click {UNLOCK}"]), (gone("bars"), [right()]), *take_chest(x_at, 315.2),
+        (wait(1), [left()])]),
     ("pits", ["ball2", "ball3"], [
         (x_left_of(257.2), ["press jump"]), (x_landed_left(255), []), (x_left_of(247.0), ["press jump"]),
         (x_landed_left(245), []), (x_left_of(237.2), [stop()]), (ball_left_of("ball2", 225), [left()]),

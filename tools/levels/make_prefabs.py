@@ -7,7 +7,8 @@ the cinder slug, balloons, backdrop layers and clouds.
 
 Numbers that shape play (speeds, jump forces, pool sizes) live here, next to why they were chosen.
 """
-from levelkit import (POOL, SFX, SKINS, WEAPONS, MUSIC_LEVEL, at, comp, controller, obj, sheet, write_json)
+from levelkit import (POOL, SFX, SKINS, WEAPONS, MUSIC_LEVEL, at, comp, controller, hurtbox, obj, sheet,
+                      write_json)
 
 # ---- the player ----
 
@@ -112,14 +113,19 @@ def sound_manager():
     ])
 
 
+# Half the view's height in units, as the default zoom (defaults::kFov, which ShakeCamera applies on
+# start) gives it: see docs/level_format.md, "Camera".
+CAMERA_SIZE = 11
+
+
 def camera_rig():
     return obj("CameraRig", children=[
         obj("Main Camera", [
-            comp("Camera", orthographicSize=15, backgroundColor="#140c1a"),
+            comp("Camera", orthographicSize=CAMERA_SIZE, backgroundColor="#140c1a"),
             comp("CameraController", aheadDistance=2, cameraSpeed=3),
         ], tag="MainCamera", transform={"position": [0, 0, -10]}),
         obj("CvCam", [
-            comp("FollowCamera", orthographicSize=15, damping=[0.25, 0.6], deadZone=[0.04, 0.25],
+            comp("FollowCamera", orthographicSize=CAMERA_SIZE, damping=[0.25, 0.6], deadZone=[0.04, 0.25],
                  screenOffset=[0.45, 0.3]),
             comp("CameraNoise", positionAmplitude=[0.25, 0.25], rotationAmplitude=0.8, frequency=2.5),
             comp("ShakeCamera"),
@@ -162,6 +168,9 @@ def health_pickup():
     ], tag="HealthCollectible", layer="Pickup")
 
 
+SLUG_BOX = [1.6, 1.0]
+
+
 def slug():
     """The cinder slug: the root walks the body between its edge markers."""
     return obj("Slug", [
@@ -174,10 +183,10 @@ def slug():
             comp("SpriteRenderer", sprite=sheet("enemy_slug"), sortingOrder=8),
             comp("Animator", controller=controller("enemy_slug")),
             comp("Rigidbody2D", bodyType=1, gravityScale=0, freezeRotation=True),
-            comp("BoxCollider2D", size=[1.6, 1.0], offset=[0, 0.5]),
+            comp("BoxCollider2D", size=SLUG_BOX, offset=[0, SLUG_BOX[1] / 2]),
             comp("Health", iFramesDuration=0.4, numberofFlashes=2, stars="Slug/Ash", enemyPatrol="Slug",
-                 deathSound=SFX["explosion"], hurtSound=SFX["hit"]),
-        ], tag="Enemy", layer="Enemy"),
+                 components=["Slug/Body/Hurtbox:EnemyDamage"], deathSound=SFX["explosion"], hurtSound=SFX["hit"]),
+        ], [hurtbox(SLUG_BOX)], tag="Enemy", layer="Enemy"),
         obj("Ash", [comp("ParticleSystem", playOnEnable=True, looping=False, duration=0.3, rateOverTime=0,
                          burstCount=16, startLifetime=0.8, startSpeed=2.0, startSize=0.18,
                          startColor="#7e6e86", gravityModifier=0.3, spreadAngle=160, maxParticles=32,

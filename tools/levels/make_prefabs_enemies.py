@@ -9,9 +9,10 @@ goblin and the first boss copy).
 What a level must give each instance by override (the tuning object is Level/Actors/Players/Tuning,
 the player the object tagged "Player" under Level/Actors/Players):
 
-  enemies/Knight    "Body:Health.VarsValues", "Body:MeleeEnemy.VarsValues"
-  enemies/Archer    "Body:Health.VarsValues"
-  enemies/Bomber    "Body:Health.VarsValues",
+  enemies/Knight    "Body:Health.VarsValues", "Body:MeleeEnemy.VarsValues",
+                    "Body/Hurtbox:EnemyDamage.VarsValues"
+  enemies/Archer    "Body:Health.VarsValues", "Body/Hurtbox:EnemyDamage.VarsValues"
+  enemies/Bomber    "Body:Health.VarsValues", "Body/Hurtbox:EnemyDamage.VarsValues",
                     "BombRight:EnemyDamage.VarsValues", "BombLeft:EnemyDamage.VarsValues",
                     "BombRight:Throwable.player", "BombLeft:Throwable.player"
   enemies/Arrow     "EnemyProjectile.VarsValues" (set by whoever holds the pool: the arrow trap)
@@ -22,7 +23,7 @@ Without its VarsValues an enemy's Health starts with the prefab's startingHealth
 a shot without it keeps its own damage and logs an error. The patrol edges are the root's children
 LeftEdge / RightEdge; a level moves them with "LeftEdge": {"position": [...]}.
 """
-from levelkit import SFX, at, comp, controller, obj, sheet, write_json
+from levelkit import SFX, at, comp, controller, hurtbox, obj, sheet, write_json
 
 ENEMY_LAYER = "Enemy"            # 11
 SHOT_LAYER = "EnemyProjectile"   # 13
@@ -84,9 +85,9 @@ def knight():
         box(KNIGHT_BOX),
         comp("MeleeEnemy", attackCooldown=1.2, range=1.5, colliderDistance=0.6, boxCollider=f"{root}/Body",
              playerLayer=["Player"], attackSound=SFX["melee_swing"]),
-        comp("Health", components=[f"{root}/Body:MeleeEnemy"], stars=f"{root}/Ash", enemyPatrol=root,
-             **ENEMY_HEALTH),
-    ], tag="Enemy", layer=ENEMY_LAYER)
+        comp("Health", components=[f"{root}/Body:MeleeEnemy", f"{root}/Body/Hurtbox:EnemyDamage"],
+             stars=f"{root}/Ash", enemyPatrol=root, **ENEMY_HEALTH),
+    ], [hurtbox(KNIGHT_BOX)], tag="Enemy", layer=ENEMY_LAYER)
     # The body first: the patrol and the health refer to it by path, and enemies find a body so.
     return obj(root, [patrol(root, speed=2.0, idle=1.0)], [body] + edges() + [ash(21)])
 
@@ -117,9 +118,9 @@ def archer():
         box(ARCHER_BOX),
         comp("RangedScript", attackCooldown=2.5, firepoint=f"{root}/Body/FirePoint",
              fireballs=[f"{root}/Fireballs/Bolt_{i}" for i in range(ARCHER_POOL)], fireballSound=f"{root}/Body"),
-        comp("Health", components=[f"{root}/Body:RangedScript"], stars=f"{root}/Ash", enemyPatrol=root,
-             **ENEMY_HEALTH),
-    ], [obj("FirePoint", transform=at(0.6, 0.95))], tag="Enemy", layer=ENEMY_LAYER)
+        comp("Health", components=[f"{root}/Body:RangedScript", f"{root}/Body/Hurtbox:EnemyDamage"],
+             stars=f"{root}/Ash", enemyPatrol=root, **ENEMY_HEALTH),
+    ], [obj("FirePoint", transform=at(0.6, 0.95)), hurtbox(ARCHER_BOX)], tag="Enemy", layer=ENEMY_LAYER)
     holder = obj("Fireballs", [comp("EnemyFireballHolder", enemy=f"{root}/Body")],
                  [{"prefab": "enemies/Bolt", "name": f"Bolt_{i}"} for i in range(ARCHER_POOL)])
     return obj(root, [patrol(root, speed=1.5, idle=1.5)], [body, holder] + edges() + [ash(22)])
@@ -155,8 +156,9 @@ def bomber():
         box(BOMBER_BOX),
         comp("EnemyThrowable", projectileRight=f"{root}/BombRight", projectileLeft=f"{root}/BombLeft",
              fireballSound=f"{root}/Body"),
-        comp("Health", components=[f"{root}/Body:EnemyThrowable"], stars=f"{root}/Ash", **ENEMY_HEALTH),
-    ], [obj("Hand", transform=at(0, HAND_Y / 0.5))], tag="EnemyThrowable", layer=ENEMY_LAYER,
+        comp("Health", components=[f"{root}/Body:EnemyThrowable", f"{root}/Body/Hurtbox:EnemyDamage"],
+             stars=f"{root}/Ash", **ENEMY_HEALTH),
+    ], [obj("Hand", transform=at(0, HAND_Y / 0.5)), hurtbox(BOMBER_BOX)], tag="EnemyThrowable", layer=ENEMY_LAYER,
         transform=at(0, 0, [0.5, 0.5]))
     bombs = [{"prefab": "enemies/Bomb", "name": name, "transform": at(0, HAND_Y),
               "overrides": {".": {"Throwable.enemy": f"{root}/Body/Hand"}}}

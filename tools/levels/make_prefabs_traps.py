@@ -320,11 +320,31 @@ def hidden_zone():
     ], tag="ActiveZone", layer=ZONE)
 
 
+def sign():
+    """A signpost's lesson: walking by shows a panel with its text and the key or button of its
+    action (Sign.text, Sign.hint and Sign.action are the level's). The post itself is drawn by the
+    map's decor layer."""
+    root = "Sign"
+    return obj(root, [
+        # 3 wide: signs 3.75 apart never show two panels at once.
+        trigger([3, 4], [0, 2]),
+        comp("Sign", panel=f"{root}/Panel", label=f"{root}/Panel/Box/Text"),
+    ], [
+        obj("Panel", [comp("Canvas", designSize=DESIGN, matchHeight=0.5, drawOrder=4)], [
+            obj("Box", [rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -96), size=(760, 64)),
+                        comp("Image", color="#ffffff", sprite=sheet("ui_key_panel"), pointerTarget=False)], [
+                label("Text", "", font=24, anchor=(0.5, 0.5), pos=(0, 0), size=(720, 40)),
+            ]),
+        ], active=False),
+    ], tag="ActiveZone", layer=ZONE)
+
+
 PREFABS = [
     ("Firetrap", firetrap), ("FiretrapPlate", firetrap_plate), ("ArrowTrap", arrow_trap), ("Saw", saw),
     ("SwingBlade", swing_blade), ("Lava", lava), ("DeathPit", death_pit), ("LeverSpikes", lever_spikes),
     ("LaserLever", laser_lever), ("PlatformLever", platform_lever), ("LockedDoor", locked_door), ("Key", key),
     ("Core", core), ("Jeweler", jeweler), ("Jewel", jewel), ("HiddenZone", hidden_zone),
+    ("Sign", sign),
 ]
 
 

@@ -42,21 +42,20 @@ def screen_panel(name, title, buttons, active=False):
 
 
 def health_bar(player_paths):
+    # The bar is drawn for 10 hit points as ten heart slots: the background frames as many empty
+    # slots as the player's maximum, the foreground fills the hearts that are left.
     return obj("HealthBar", [
         rect(anchor=(0, 1), pivot=(0, 1), pos=(24, -24), size=(392, 48)),
         comp("Healthbar", totalhealthbar="Canvas/HealthBar/Frame/Total",
              currenthealBar="Canvas/HealthBar/Frame/Current", player=list(player_paths)),
     ], [
         image("Heart", sheet("ui_hearts"), anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(48, 48)),
-        obj("Frame", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(64, 0), size=(312, 48)),
-                      comp("Image", color="#ffffff", sprite=sheet("ui_healthbar_frame"), pointerTarget=False)], [
-            # The bar is drawn for 10 hit points: the dark part is the player's maximum, the bright
-            # part what is left.
-            obj("Total", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(288, 24)),
-                          comp("Image", color="#5c1f24", sprite=sheet("ui_healthbar_fill"), fillMode=1,
+        obj("Frame", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(64, 0), size=(320, 32))], [
+            obj("Total", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(320, 32)),
+                          comp("Image", color="#ffffff", sprite=sheet("ui_health_slots"), fillMode=1,
                                fillFraction=0.3, fillFrom=0, pointerTarget=False)]),
-            obj("Current", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(288, 24)),
-                            comp("Image", color="#ffffff", sprite=sheet("ui_healthbar_fill"), fillMode=1,
+            obj("Current", [rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(320, 32)),
+                            comp("Image", color="#ffffff", sprite=sheet("ui_health_hearts"), fillMode=1,
                                  fillFraction=0.3, fillFrom=0, pointerTarget=False)]),
         ]),
     ])
@@ -66,9 +65,11 @@ def level_canvas(player_paths, follow_camera):
     return canvas("Canvas", [
         comp("UIManager", gameOverScreen="Canvas/GameOver", gameOverSound=SFX["game_over"],
              buttomPause="Canvas/PauseButton", menuPause="Canvas/PauseMenu", cvcam=follow_camera),
-        # Escape on the keyboard, start on a gamepad.
+        # Escape on the keyboard, start on a gamepad: pause, or close the pause menu; east closes it too.
         comp("ActionEvents", action="pause",
-             onPerformed=[{"target": "Canvas", "component": "UIManager", "method": "pause"}]),
+             onPerformed=[{"target": "Canvas", "component": "UIManager", "method": "TogglePause"}]),
+        comp("ActionEvents", action="back",
+             onPerformed=[{"target": "Canvas", "component": "UIManager", "method": "Back"}]),
         ui_sounds(),
     ], [
         health_bar(player_paths),
@@ -100,9 +101,30 @@ def bedrock(width=320, height=40, margin=30, depth=14):
                                 cells=cells, sortingOrder=-1)], transform=at(-margin, -depth))
 
 
+# Each level's own backdrop: its near layer's picture and the tints of the layers behind it.
+LEVEL_LOOKS = {
+    "levels/1.tmj": None,  # the plain volcano dusk
+    "levels/2.tmj": {"near": "backdrop_near_keep", "sky": "#b4b8ff", "far": "#a0a8e8", "mid": "#9098d0"},
+    "levels/3.tmj": {"near": "backdrop_near_depths", "sky": "#ff9a80", "far": "#c07070", "mid": "#a06060"},
+}
+
+
+def backdrop_overrides(look):
+    if not look:
+        return {}
+    picture = sheet(look["near"])
+    overrides = {path: {"SpriteRenderer.sprite": picture}
+                 for path in ("backdrop_near", "backdrop_near/Left", "backdrop_near/Right")}
+    for layer in ("sky", "far", "mid"):
+        for path in (f"backdrop_{layer}", f"backdrop_{layer}/Left", f"backdrop_{layer}/Right"):
+            overrides[path] = {"SpriteRenderer.color": look[layer]}
+    return {"overrides": overrides}
+
+
 def level_scene(map_path, music=None, size=(320, 40)):
     """`music` replaces the level music of the sound manager (a path under data/), if given; `size` is
-    the map's width and height in cells, which the bedrock frames."""
+    the map's width and height in cells, which the bedrock frames. The backdrop is the map's look
+    in LEVEL_LOOKS."""
     players = [f"Level/Actors/Players/Player_{s}/Player" for s in range(SKINS)]
     # Clouds drift right; a generator every 60 units keeps the sky of the whole level filled.
     clouds = [{"prefab": "CloudGenerator", "name": f"Clouds_{i}", "transform": at(-10 + 60 * i, 19 + 6 * (i % 2))}
@@ -110,7 +132,7 @@ def level_scene(map_path, music=None, size=(320, 40)):
     return {"map": map_path, "objects": [
         bedrock(*size),
         {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioSource.clip": music}}} if music else {})},
-        {"prefab": "Backdrop", "transform": at(0, -6)},
+        {"prefab": "Backdrop", "transform": at(0, -6), **backdrop_overrides(LEVEL_LOOKS.get(map_path))},
         obj("Sky", children=clouds),
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
     ]}
@@ -182,36 +204,51 @@ def credits_page():
     entries = []
     for i, credit in enumerate(credits):
         column, row = divmod(i, 7)
-        x, y = -300 + 600 * column, 200 - 64 * row
+        x, y = -250 + 500 * column, 200 - 64 * row  # narrow enough for the arrow at 4:3
         name = f"Credit_{i}"
         entries.append(obj(name, [
-            rect(pos=(x, y), size=(560, 56)),
+            rect(pos=(x, y), size=(460, 56)),
             comp("Image", color="#35203a", pointerTarget=True),
             comp("Button", highlightedColor="#7a44a0", pressedColor="#c2402a", focusedColor="#7a44a0",
                  onClick=[{"target": f"{base}/{name}", "component": "button", "method": "click"},
                           {"target": "Canvas/Credits", "component": "OpenURL", "method": credit["method"]}]),
             comp("button", fx="Canvas", hoverFx=SFX["button_hover"], clicFx=SFX["button_click"]),
         ], [
-            label("Name", credit["name"], font=20, color="#fff2b0", anchor=(0.5, 0.5), pos=(0, 10), size=(540, 24)),
+            label("Name", credit["name"], font=20, color="#fff2b0", anchor=(0.5, 0.5), pos=(0, 10), size=(440, 24)),
             label("Role", credit["role"], font=16, color="#d8c8b4", anchor=(0.5, 0.5), pos=(0, -14),
-                  size=(540, 20)),
+                  size=(440, 20)),
         ]))
     back = menu_button("Back", "Back", f"{base}/Back",
                        [{"target": "Pages/Credits", "component": "UIManager", "method": "resume"}],
                        "Canvas", pos=(0, -300), size=(192, 64))
     names = [f"{base}/Credit_{i}" for i in range(len(credits))] + [f"{base}/Back"]
-    arrow = arrow_navigator("Arrow", names, "Canvas", x=-620, first_y=200)
+    arrow = arrow_navigator("Arrow", names, "Canvas", x=-510, first_y=200)
     return obj("Credits", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True),
                            comp("OpenURL")],
                [label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))] + entries +
                [back, arrow], active=False)
 
 
+def options_page():
+    """Stands in for the settings screen until it is built: says so, with Back."""
+    base = "Canvas/Options"
+    back = menu_button("Back", "Back", f"{base}/Back",
+                       [{"target": "Pages/Options", "component": "UIManager", "method": "resume"}],
+                       "Canvas", pos=(0, -300), size=(192, 64))
+    arrow = arrow_navigator("Arrow", [f"{base}/Back"], "Canvas", x=-150, first_y=-300)
+    return obj("Options", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True)], [
+        label("Heading", "Options", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
+        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 40), size=(900, 40)),
+        label("Meanwhile", "Volume, zoom, quality and full screen will be set here.",
+              font=20, color="#d8c8b4", pos=(0, -10), size=(1100, 32)),
+        back, arrow], active=False)
+
+
 def main_panel():
     base = "Canvas/Main"
     buttons = [
         ("Start", "Start", [{"target": "Canvas", "component": "Start_game", "method": "Start_Game"}]),
-        ("Options", "Options", [{"target": "Canvas", "component": "Start_game", "method": "Options"}]),
+        ("Options", "Options", [{"target": "Pages/Options", "component": "UIManager", "method": "pause"}]),
         ("Controls", "Controls", [{"target": "Pages/Controls", "component": "UIManager", "method": "pause"}]),
         ("Credits", "Credits", [{"target": "Pages/Credits", "component": "UIManager", "method": "pause"}]),
         ("Quit", "Quit", [{"target": "Canvas", "component": "Start_game", "method": "Quit"}]),
@@ -253,19 +290,26 @@ def start_scene():
         obj("Pages", children=[
             obj("Controls", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Controls")]),
             obj("Credits", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Credits")]),
+            obj("Options", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Options")]),
         ]),
-        canvas("Canvas", [comp("Start_game", gameOverScreen="Canvas/Main"), ui_sounds()], [
+        # Escape, start, east or Backspace closes whichever page is open (each page's Back does
+        # nothing while its page is hidden).
+        canvas("Canvas", [comp("Start_game", gameOverScreen="Canvas/Main"), ui_sounds()] + [
+            comp("ActionEvents", action=action, onPerformed=[
+                {"target": f"Pages/{page}", "component": "UIManager", "method": "Back"}
+                for page in ("Controls", "Credits", "Options")]) for action in ("pause", "back")], [
             main_panel(),
             controls_page("Controls", "Canvas/Controls",
                           [{"target": "Pages/Controls", "component": "UIManager", "method": "resume"}], False),
             credits_page(),
+            options_page(),
         ]),
     ]}
 
 
 def controls_scene():
     return {"objects": menu_world()[:1] + [
-        canvas("Canvas", [comp("UIManager"), ui_sounds()], [
+        canvas("Canvas", [comp("UIManager"), ui_sounds(), *back_on_escape("Canvas", "UIManager", "MainMenu")], [
             controls_page("Controls", "Canvas/Controls",
                           [{"target": "Canvas", "component": "UIManager", "method": "MainMenu"}], True),
         ]),
@@ -370,9 +414,10 @@ def menu_music():
 
 
 def back_on_escape(target, component, method):
-    # Escape on the keyboard, start on a gamepad.
-    return comp("ActionEvents", action="pause", onPerformed=[{"target": target, "component": component,
-                                                              "method": method}])
+    """Escape and the start button ("pause"), and the east button and Backspace ("back"), go back."""
+    calls = [{"target": target, "component": component, "method": method}]
+    return [comp("ActionEvents", action="pause", onPerformed=calls),
+            comp("ActionEvents", action="back", onPerformed=list(calls))]
 
 
 def selection_scene():
@@ -385,7 +430,7 @@ def selection_scene():
                                               ("NextPage", "▶", "NextMap", (590, -310)))]
     return {"objects": menu_world()[:1] + [
         menu_music(),
-        canvas("Canvas", [ui_sounds(), back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
+        canvas("Canvas", [ui_sounds(), *back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
             obj("Backgrounds", [stretch()], backgrounds),
             obj("Maps", [stretch(), comp("ChangeMap", maps=[f"Canvas/Maps/Map{i + 1}" for i in range(pages)],
                                          environments=[f"Canvas/Backgrounds/World{i + 1}" for i in range(pages)])],
@@ -447,7 +492,7 @@ def difficulty_scene():
                  percentageText=f"{base}/Percentage/Value", PantallaCarga="Canvas/Loading",
                  slider="Canvas/Loading/Bar"),
             comp("SelectBackground", World1="Canvas/Backdrops/World1", World2="Canvas/Backdrops/World2"),
-            ui_sounds(), back_on_escape("Canvas", "SelectLVLDificulty", "Back"),
+            ui_sounds(), *back_on_escape("Canvas", "SelectLVLDificulty", "Back"),
         ], [
             obj("Backdrops", [stretch()], backdrops),
             label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
@@ -481,7 +526,7 @@ def star_panel_scene():
                          [{"target": f"Canvas/Level{levels[0]}", "component": "SingleLevel", "method": "BackButton"}],
                          "Canvas", pos=(110, -280), size=(192, 56), font=24)
     return {"objects": menu_world()[:1] + [
-        canvas("Canvas", [comp("UIManager"), ui_sounds(), back_on_escape("Canvas", "UIManager", "MainMenu")], [
+        canvas("Canvas", [comp("UIManager"), ui_sounds(), *back_on_escape("Canvas", "UIManager", "MainMenu")], [
             image("Shade", None, color=[0.20, 0.14, 0.24, 1.0]),
             label("Heading", "Star panel", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
             label("Note", "Developer page: sets the stars a level has earned.", font=20, color="#d8c8b4",

@@ -74,6 +74,12 @@ DisplayMode DisplayWindow::DesktopMode() const {
     return {mode.w, mode.h, mode.refresh_rate};
 }
 
+bool DisplayWindow::ToggleDesktopFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return !full;
+}
+
 void DisplayWindow::ApplyResolution(int width, int height, bool fullScreen) {
     if (!fullScreen) {
         SDL_SetWindowFullscreen(window_, 0);

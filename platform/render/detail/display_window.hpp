@@ -31,6 +31,9 @@ public:
     bool Accelerated() const { return accelerated_; }
     /// Shows what was drawn since the last call.
     void Present();
+    /// Switches between the window and desktop full screen (the desktop's own mode, no mode change:
+    /// F11 and Alt+Enter). Returns whether the window is now full screen.
+    bool ToggleDesktopFullScreen();
     /// SDL's id of the window (window events name it).
     unsigned WindowId() const;
 

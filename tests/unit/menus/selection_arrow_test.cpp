@@ -92,6 +92,24 @@ TEST_F(SelectionArrowTest, SubmitRunsTheSameHandlersAsAClickAfterTheInteractSoun
     EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
 }
 
+TEST_F(SelectionArrowTest, ThePointerAndTheKeysShareOneSelectionThatHoldsTheFocus) {
+    EXPECT_TRUE(entries[0]->IsFocused()) << "the arrow's entry is the highlighted one";
+    entries[2]->OnHoverStart(PointerInfo{});
+    Frames();
+    EXPECT_EQ(navigator->currentPosition, 2) << "hovering an entry moves the arrow to it";
+    EXPECT_FLOAT_EQ(ArrowY(), 0);
+    EXPECT_TRUE(entries[2]->IsFocused());
+    EXPECT_FALSE(entries[0]->IsFocused());
+    EXPECT_EQ(Played("change"), 1) << "the button's own hover sound is enough";
+    // A key moves on while the pointer rests on entry 2; the resting pointer does not pull it back.
+    Press("up");
+    Frames();
+    EXPECT_EQ(navigator->currentPosition, 1);
+    EXPECT_TRUE(entries[1]->IsFocused());
+    Press("submit");
+    EXPECT_EQ(clicks, std::vector<int>{1});
+}
+
 TEST_F(SelectionArrowTest, ANonInteractiveEntryIgnoresSubmitAsItIgnoresClicks) {
     entries[0]->SetInteractive(false);
     Press("submit");

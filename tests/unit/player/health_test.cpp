@@ -364,5 +364,25 @@ TEST_F(HealthTest, TheBarShowsTheEquippedSkinsHealthOutOfTen) {
     EXPECT_FLOAT_EQ(total.FillFraction(), 0.3f);
 }
 
+TEST_F(HealthTest, TheBarStartedBeforeThePlayersHealthStillShowsTheMaximum) {
+    // As in a level scene, where the canvas comes before the map's player: the bar's start call
+    // runs while the player's Health has not set its hit points yet.
+    SceneObject& bar = Staged("Bar", {0, 0});
+    auto& healthbar = bar.AddComponent<Healthbar>();
+    auto& total = Staged("Total", {0, 0}, &bar).AddComponent<Image>();
+    auto& current = Staged("Current", {0, 0}, &bar).AddComponent<Image>();
+    healthbar.totalhealthbar.Reset(&total);
+    healthbar.currenthealBar.Reset(&current);
+    SceneObject& player = Staged("Player", {0, 0});
+    player.SetTag("Player");
+    auto& health = player.AddComponent<Health>();
+    health.VarsValues.Reset(tuning);
+    healthbar.player = {Ref<SceneObject>(&player)};
+    world.MakeLive({&bar, &player});
+    Frames();
+    EXPECT_FLOAT_EQ(total.FillFraction(), 0.3f) << "the maximum, 3 of 10";
+    EXPECT_FLOAT_EQ(current.FillFraction(), 0.3f) << "full health fills every framed slot";
+}
+
 }  // namespace
 }  // namespace ember

@@ -40,10 +40,10 @@ TEST_F(ShakeCameraTest, OnStartFramesThePlayerAtTheStoredSize) {
     EXPECT_EQ(shaker->player.Get(), player);
 }
 
-TEST_F(ShakeCameraTest, WithoutAStoredZoomTheSizeIsFifteen) {
+TEST_F(ShakeCameraTest, WithoutAStoredZoomTheSizeIsTheReadableDefault) {
     Frames();
     EXPECT_FLOAT_EQ(follow->orthographicSize, defaults::kFov);
-    EXPECT_FLOAT_EQ(defaults::kFov, 15);
+    EXPECT_FLOAT_EQ(defaults::kFov, 11);
 }
 
 TEST_F(ShakeCameraTest, AZoomChangedDuringTheLevelAppliesOnTheNextFrame) {
@@ -51,7 +51,7 @@ TEST_F(ShakeCameraTest, AZoomChangedDuringTheLevelAppliesOnTheNextFrame) {
     TheStore().SetFloat(keys::kFov, 18.5f);
     Frames();
     EXPECT_FLOAT_EQ(follow->orthographicSize, 18.5f);
-    EXPECT_FLOAT_EQ(shaker->sizeCamera, 15);  // the size read on start stays as it was
+    EXPECT_FLOAT_EQ(shaker->sizeCamera, defaults::kFov);  // the size read on start stays as it was
 }
 
 TEST_F(ShakeCameraTest, AShakeFadesLinearlyToStillOverItsLength) {

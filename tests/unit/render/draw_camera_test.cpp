@@ -165,6 +165,52 @@ TEST_F(FollowCameraTest, DeadZoneHoldsTheCameraAndDampingClosesTheGapSmoothly) {
     EXPECT_NEAR(CameraAt().x, 10, (10 - before.x) * 0.011f);
 }
 
+TEST_F(FollowCameraTest, ConfinedThePictureStaysInsideTheBoundsAtEveryEdge) {
+    // The picture is 17.78 x 10 units (1280 x 720 at size 5); the bounds a level of 100 x 20.
+    FollowCamera& follow = MakeFollow("CvCam");
+    follow.confine = true;
+    follow.boundsMin = {0, 0};
+    follow.boundsMax = {100, 20};
+    const float halfWidth = 5 * 1280.0f / 720;
+    struct EdgeCase {
+        const char* name;
+        Vector2 target, camera;
+    };
+    const EdgeCase cases[] = {
+        {"inside", {50, 10}, {50, 10}},
+        {"lower-left corner", {1, 1}, {halfWidth, 5}},
+        {"upper-right corner", {99, 19}, {100 - halfWidth, 15}},
+        {"beyond the map", {-30, 40}, {halfWidth, 15}},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTarget(c.target);
+        Run();
+        ExpectNear(CameraAt(), c.camera);
+    }
+    // Bounds lower than the picture: that axis centres on them.
+    follow.boundsMax = {100, 6};
+    MoveTarget({50, 5});
+    Run();
+    ExpectNear(CameraAt(), {50, 3});
+}
+
+TEST_F(FollowCameraTest, ConfinedTheCameraStillDampsUpToTheEdgeAndStopsThere) {
+    FollowCamera& follow = MakeFollow("CvCam");
+    follow.confine = true;
+    follow.boundsMax = {100, 20};
+    follow.damping = {0.5f, 0.5f};
+    MoveTarget({50, 10});
+    Run();
+    MoveTarget({99, 10});
+    Run();
+    const float edge = 100 - 5 * 1280.0f / 720;
+    EXPECT_GT(CameraAt().x, 50);
+    EXPECT_LT(CameraAt().x, 60) << "one frame closes only part of the gap";
+    Run(120);
+    EXPECT_NEAR(CameraAt().x, edge, 1e-3);
+}
+
 TEST_F(FollowCameraTest, TheFirstFrameSnapsInsteadOfSwoopingFromTheOrigin) {
     MoveTarget({40, 12});
     FollowCamera& follow = MakeFollow("CvCam");
