@@ -48,6 +48,8 @@ void ShippedLevelFrame(benchmark::State& state, const std::string& scene) {
 BENCHMARK_CAPTURE(ShippedLevelFrame, level1, std::string("1Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level2, std::string("2Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level3, std::string("3Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level4, std::string("4Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level5, std::string("5Game"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ember

@@ -404,6 +404,8 @@ def main():
     write_all(folder, later.LONG_EFFECTS, SEED, 3)
     write_all(folder, later.LOOPS, SEED, 3, ", loops")
     write_all(music_folder, later.MUSIC, f"{SEED}-music", 25, ", loops")
+    import make_sounds_aids  # the movement aids, spike heads and boxes; levels 4 and 5's music
+    make_sounds_aids.main()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,12 @@ void InputRecorder::Record(int frame, const InputFrame& input) {
     out_.flush();
 }
 
+void InputRecorder::WriteComments(std::string_view lines) {
+    if (!out_.is_open()) return;
+    out_ << lines;
+    out_.flush();
+}
+
 bool InputRecorder::Close(std::string& error) {
     if (!out_.is_open()) return true;
     out_.flush();

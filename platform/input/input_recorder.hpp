@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/input/input_events.hpp"
 
@@ -18,6 +19,8 @@ public:
     bool IsOpen() const { return out_.is_open(); }
     /// Appends the commands that give `input` on `frame`. Frames come in increasing order.
     void Record(int frame, const InputFrame& input);
+    /// Appends `lines` as they stand: whole comment lines, each ending in '\n' (a kept run's header).
+    void WriteComments(std::string_view lines);
     /// Closes the file. False, with `error` set, when any write failed.
     bool Close(std::string& error);
 

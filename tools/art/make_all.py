@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 SCRIPTS = ["make_player", "make_fireballs", "make_enemy", "make_tiles", "make_backdrop", "make_props", "make_ui",
            "make_foes", "make_traps",
-           "make_interactables", "make_collectibles", "make_screens",
+           "make_interactables", "make_collectibles", "make_screens", "make_aids",
            "preview"]
 
 

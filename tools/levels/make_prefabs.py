@@ -173,6 +173,7 @@ SLUG_BOX = [1.6, 1.0]
 
 def slug():
     """The cinder slug: the root walks the body between its edge markers."""
+    from make_prefabs_aids import enemy_bar  # the health bar every enemy that can be hurt carries
     return obj("Slug", [
         comp("EnemyPatrol", leftEdge="Slug/LeftEdge", rightEdge="Slug/RightEdge", enemy="Slug/Body",
              speed=1.5, idleDuration=0.8, anim="Slug/Body"),
@@ -186,7 +187,7 @@ def slug():
             comp("BoxCollider2D", size=SLUG_BOX, offset=[0, SLUG_BOX[1] / 2]),
             comp("Health", iFramesDuration=0.4, numberofFlashes=2, stars="Slug/Ash", enemyPatrol="Slug",
                  components=["Slug/Body/Hurtbox:EnemyDamage"], deathSound=SFX["explosion"], hurtSound=SFX["hit"]),
-        ], [hurtbox(SLUG_BOX)], tag="Enemy", layer="Enemy"),
+        ], [hurtbox(SLUG_BOX), enemy_bar("Slug/Body", 1.6)], tag="Enemy", layer="Enemy"),
         obj("Ash", [comp("ParticleSystem", playOnEnable=True, looping=False, duration=0.3, rateOverTime=0,
                          burstCount=16, startLifetime=0.8, startSpeed=2.0, startSize=0.18,
                          startColor="#7e6e86", gravityModifier=0.3, spreadAngle=160, maxParticles=32,

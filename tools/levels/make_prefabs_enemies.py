@@ -21,9 +21,11 @@ the player the object tagged "Player" under Level/Actors/Players):
 
 Without its VarsValues an enemy's Health starts with the prefab's startingHealth and logs an error;
 a shot without it keeps its own damage and logs an error. The patrol edges are the root's children
-LeftEdge / RightEdge; a level moves them with "LeftEdge": {"position": [...]}.
+LeftEdge / RightEdge; a level moves them with "LeftEdge": {"position": [...]}. Every body that can
+be hurt carries its health bar (make_prefabs_aids.enemy_bar), hidden until the first hit.
 """
 from levelkit import SFX, at, comp, controller, hurtbox, obj, sheet, write_json
+from make_prefabs_aids import enemy_bar
 
 ENEMY_LAYER = "Enemy"            # 11
 SHOT_LAYER = "EnemyProjectile"   # 13
@@ -87,7 +89,7 @@ def knight():
              playerLayer=["Player"], attackSound=SFX["melee_swing"]),
         comp("Health", components=[f"{root}/Body:MeleeEnemy", f"{root}/Body/Hurtbox:EnemyDamage"],
              stars=f"{root}/Ash", enemyPatrol=root, **ENEMY_HEALTH),
-    ], [hurtbox(KNIGHT_BOX)], tag="Enemy", layer=ENEMY_LAYER)
+    ], [hurtbox(KNIGHT_BOX), enemy_bar(f"{root}/Body", 2.3)], tag="Enemy", layer=ENEMY_LAYER)
     # The body first: the patrol and the health refer to it by path, and enemies find a body so.
     return obj(root, [patrol(root, speed=2.0, idle=1.0)], [body] + edges() + [ash(21)])
 
@@ -120,7 +122,8 @@ def archer():
              fireballs=[f"{root}/Fireballs/Bolt_{i}" for i in range(ARCHER_POOL)], fireballSound=f"{root}/Body"),
         comp("Health", components=[f"{root}/Body:RangedScript", f"{root}/Body/Hurtbox:EnemyDamage"],
              stars=f"{root}/Ash", enemyPatrol=root, **ENEMY_HEALTH),
-    ], [obj("FirePoint", transform=at(0.6, 0.95)), hurtbox(ARCHER_BOX)], tag="Enemy", layer=ENEMY_LAYER)
+    ], [obj("FirePoint", transform=at(0.6, 0.95)), hurtbox(ARCHER_BOX), enemy_bar(f"{root}/Body", 2.3)],
+        tag="Enemy", layer=ENEMY_LAYER)
     holder = obj("Fireballs", [comp("EnemyFireballHolder", enemy=f"{root}/Body")],
                  [{"prefab": "enemies/Bolt", "name": f"Bolt_{i}"} for i in range(ARCHER_POOL)])
     return obj(root, [patrol(root, speed=1.5, idle=1.5)], [body, holder] + edges() + [ash(22)])
@@ -158,7 +161,8 @@ def bomber():
              fireballSound=f"{root}/Body"),
         comp("Health", components=[f"{root}/Body:EnemyThrowable", f"{root}/Body/Hurtbox:EnemyDamage"],
              stars=f"{root}/Ash", **ENEMY_HEALTH),
-    ], [obj("Hand", transform=at(0, HAND_Y / 0.5)), hurtbox(BOMBER_BOX)], tag="EnemyThrowable", layer=ENEMY_LAYER,
+    ], [obj("Hand", transform=at(0, HAND_Y / 0.5)), hurtbox(BOMBER_BOX), enemy_bar(f"{root}/Body", 1.9)],
+        tag="EnemyThrowable", layer=ENEMY_LAYER,
         transform=at(0, 0, [0.5, 0.5]))
     bombs = [{"prefab": "enemies/Bomb", "name": name, "transform": at(0, HAND_Y),
               "overrides": {".": {"Throwable.enemy": f"{root}/Body/Hand"}}}

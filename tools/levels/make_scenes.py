@@ -322,7 +322,7 @@ def controls_scene():
 # picture, y down; tools/art/make_screens.py), and the levels built so far (world 2 has none yet).
 WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124)],
                [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]]
-WORLD_LEVELS = [[1, 2, 3], []]
+WORLD_LEVELS = [[1, 2, 3, 4, 5], []]
 MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
 
 
@@ -387,10 +387,11 @@ def map_page(index):
                    [{"target": "Canvas/Maps", "component": "ChangeMap",
                      "method": "NextMap" if index == 0 else "previousMap"}]))
     column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
-    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 250 - 64 * i),
-                           size=(208, 56), font=24)
+    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion.
+    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
+                           size=(200, 46), font=22)
                for i, (name, text, calls) in enumerate(column)]
-    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=250)
+    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
     medallions = [level_medallion(page_path, level, WORLD_STOPS[index][i]) for i, level in enumerate(levels)]
     title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
     return obj(f"Map{index + 1}", [stretch()],
@@ -538,8 +539,8 @@ def star_panel_scene():
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game"]
-LEVEL_SCENES = ["1Game", "2Game", "3Game"]
+              "1Game", "2Game", "3Game", "4Game", "5Game"]
+LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game"]
 
 
 def scene_list():
