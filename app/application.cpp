@@ -29,6 +29,7 @@
 #include "platform/system/log.hpp"
 #include "platform/system/output_file.hpp"
 #include "platform/system/user_data_folder.hpp"
+#include "platform/system/user_data_move.hpp"
 #include "save/store_ranges.hpp"
 
 #ifndef EMBERLINE_VERSION
@@ -159,6 +160,23 @@ FrontChoice ChooseFront(const CommandLine& options, const fs::path& dataRoot, st
         choice.failed = true;
     }
     return choice;
+}
+
+/// --data-dir, else the user's data folder, into which the saves of an earlier version (kept two
+/// levels deep) are moved on the first start.
+fs::path RunDataFolder(const CommandLine& options, Log& log) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    const fs::path folder = DefaultUserDataFolder();
+    const fs::path old = OldUserDataFolder(folder);
+    const UserDataMove move = MoveOldUserDataFolder(old, folder);
+    if (!move.moved.empty()) {
+        std::string names;
+        for (const std::string& name : move.moved) names += (names.empty() ? "" : ", ") + name;
+        log.Info("moved the saves of an earlier version from " + old.string() + " to " + folder.string() + ": " +
+                 names);
+    }
+    if (!move.problem.empty()) log.Warning(move.problem);
+    return folder;
 }
 
 std::uint64_t SeedFor(const CommandLine& options) {
@@ -317,6 +335,7 @@ int Application::Play(const CommandLine& given) {
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string error;
     std::optional<SceneList> list = SceneList::Load(listFile, error);
+    if (!list && options.dataRoot.empty()) return Fail(kExitDataError, error + " (" + DataRootSearchHint() + ")");
     if (!list) return Fail(kExitDataError, error);
     std::optional<KeptRunHeader> replay;
     ReplayStoreFolder replayStore;
@@ -348,8 +367,7 @@ int Application::Play(const CommandLine& given) {
     FrontChoice front = ChooseFront(options, dataRoot, err_);
     if (front.failed) return kExitBadCommandLine;
     Log log;
-    RuntimeSettings settings{dataRoot, options.dataDir.empty() ? DefaultUserDataFolder() : options.dataDir,
-                             SeedFor(options), options.platform};
+    RuntimeSettings settings{dataRoot, RunDataFolder(options, log), SeedFor(options), options.platform};
     std::optional<SdlAudioBackend> sound;
     std::optional<SdlInputSource> devices;
     if (front.window) {

@@ -111,8 +111,8 @@ bool ReplaceAtomically(const fs::path&, const fs::path& target, std::string_view
 }  // namespace
 
 fs::path DefaultUserDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Emberline", "Emberline"),
-                                                          &SDL_free);
+    // No organisation folder: one level, as other games on the system keep theirs.
+    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("", "emberline"), &SDL_free);
     if (pref) {
         const fs::path folder = PathFromUtf8(pref.get());
         // SDL ends the path with a separator; without it the folder prints and compares plainly.

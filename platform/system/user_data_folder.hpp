@@ -6,9 +6,9 @@
 
 namespace ember {
 
-/// The per-user folder for the store and save.json: SDL's preference path for "Emberline"/"Emberline"
-/// (SDL creates it), else FallbackUserDataFolder of $XDG_DATA_HOME and $HOME, created here when it
-/// can be. Without a trailing separator.
+/// The per-user folder for the store and save.json: SDL's preference path for "emberline", one level
+/// deep (~/.local/share/emberline on Linux; SDL creates it), else FallbackUserDataFolder of
+/// $XDG_DATA_HOME and $HOME, created here when it can be. Without a trailing separator.
 std::filesystem::path DefaultUserDataFolder();
 
 /// Where the data goes when SDL cannot say: <xdgDataHome>/emberline when that is an absolute path,

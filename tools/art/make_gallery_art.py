@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the widget gallery's pixel art and the window icon as PNG files (standard library only).
+"""Draws the widget gallery's pixel art, the window icon and the desktop icons as PNG files
+(standard library only).
 
 Each picture is a grid of characters, one per pixel; a palette maps characters to RGBA colours
-and '.' is transparent. Run from anywhere; it writes under data/:
+and '.' is transparent. Run from anywhere; it writes under data/ and packaging/icons/:
     python3 tools/art/make_gallery_art.py
 """
 import os
@@ -207,31 +208,41 @@ CHECK_COLOURS = {"g": "#3ad06a"}
 ICON_COLOURS = dict(FLAME, n="#20183a", N="#2e2456")
 
 
-def icon():
-    size = 32
+def icon(size=32):
+    """The ember in a dark disc; sizes are multiples of 16 so the flame scales by whole pixels."""
+    scale = size // 16
+    centre = (size - 1) / 2
+    outer = size / 2 - 0.5
+    ring = outer - 1.5 * size / 32
     rows = []
     flame = paint(EMBER_1, FLAME)
     for y in range(size):
         row = []
         for x in range(size):
-            dx, dy = x - 15.5, y - 15.5
+            dx, dy = x - centre, y - centre
             d = (dx * dx + dy * dy) ** 0.5
-            if d > 15.5:
+            if d > outer:
                 row.append((0, 0, 0, 0))
-            elif d > 14:
+            elif d > ring:
                 row.append(hex_colour(ICON_COLOURS["N"]))
             else:
                 row.append(hex_colour(ICON_COLOURS["n"]))
         rows.append(row)
-    # The flame doubled in the middle.
+    # The flame, enlarged to fill the disc, a little below the middle.
+    drop = max(1, size // 32)
     for y in range(16):
         for x in range(16):
             px = flame[y][x]
             if px[3]:
-                for oy in range(2):
-                    for ox in range(2):
-                        rows[y * 2 + oy + 1][x * 2 + ox] = px
+                for oy in range(scale):
+                    for ox in range(scale):
+                        if y * scale + oy + drop < size:
+                            rows[y * scale + oy + drop][x * scale + ox] = px
     return rows
+
+
+# The desktop's icon sizes; the 32 px one is the window icon in data/icons.
+DESKTOP_ICON_SIZES = (48, 64, 128, 256)
 
 
 def main():
@@ -245,6 +256,9 @@ def main():
     tiles = [paint(t, TILE_COLOURS) for t in (GRASS, DIRT, STONE, BRICK, GRASS_EDGE, WATER, LAVA, PLANK)]
     write_png(os.path.join(sprites, "tiles.png"), stacked(tiles[:4], tiles[4:]))
     write_png(os.path.join(ROOT, "icons", "emberline.png"), icon())
+    packaging = os.path.join(ROOT, "..", "packaging", "icons")
+    for size in DESKTOP_ICON_SIZES:
+        write_png(os.path.join(packaging, f"emberline-{size}.png"), icon(size))
 
 
 if __name__ == "__main__":

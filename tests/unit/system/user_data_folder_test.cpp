@@ -162,7 +162,7 @@ TEST_F(UserDataFolderTest, DefaultFolderIsSdlsPreferencePath) {
     } else {
         ::unsetenv("XDG_DATA_HOME");
     }
-    EXPECT_EQ(folder, root_ / "Emberline" / "Emberline");
+    EXPECT_EQ(folder, root_ / "emberline");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(WriteWholeText(folder, "save.json", "[]"));
 }
