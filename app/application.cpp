@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "app/data_root.hpp"
 #include "app/game_runtime.hpp"
 #include "app/headless_front.hpp"
+#include "app/kept_run.hpp"
 #include "app/report_writer.hpp"
 #include "app/screenshot.hpp"
 #include "app/trace_writer.hpp"
@@ -20,6 +23,7 @@
 #include "platform/audio/sdl_audio_backend.hpp"
 #include "platform/input/input_recorder.hpp"
 #include "platform/input/scripted_input.hpp"
+#include "platform/scene/scene_list.hpp"
 #include "platform/input/sdl_input_source.hpp"
 #include "platform/render/detail/display_window.hpp"
 #include "platform/system/log.hpp"
@@ -95,6 +99,8 @@ bool RunOutputs::Open(const CommandLine& options, std::string& error) {
 
 bool RunOutputs::Finish(GameRuntime& runtime, int framesRun, std::string& error, bool& diskError) {
     diskError = false;
+    // The closing line marks the recording whole; one cut short by a crash is not replayed.
+    recorder.WriteComments(FormatRunEnd(framesRun));
     bool written = true;
     const auto note = [&](bool ok, const std::string& why, bool disk) {
         if (ok) return;
@@ -160,6 +166,50 @@ std::uint64_t SeedFor(const CommandLine& options) {
     if (options.headless) return Random::kDefaultSeed;
     // A played game gets fresh numbers each time; headless runs stay reproducible.
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+/// A store folder of its own for a replay, so playing a kept run again neither reads nor changes
+/// the player's progress; removed when the run ends.
+class ReplayStoreFolder final {
+public:
+    ReplayStoreFolder() = default;
+    ReplayStoreFolder(const ReplayStoreFolder&) = delete;
+    ReplayStoreFolder& operator=(const ReplayStoreFolder&) = delete;
+    ~ReplayStoreFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+
+    bool Make(std::string& error) {
+        std::error_code failed;
+        fs::path base = fs::temp_directory_path(failed);
+        std::string pattern = (base / "emberline-replay-XXXXXX").string();
+        if (failed || !mkdtemp(pattern.data())) {
+            error = "--replay: no temporary folder for the replay's store (" + pattern + ")";
+            return false;
+        }
+        path_ = pattern;
+        return true;
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The header a recording starts with, from what the run starts from.
+KeptRunHeader RunStartHeader(const std::string& scene, const RuntimeSettings& settings, const Store& store,
+                             bool realFrameTimes, double dt) {
+    KeptRunHeader header;
+    header.version = EMBERLINE_VERSION;
+    header.scene = scene;
+    ReadRunStore(store, header);
+    header.seed = settings.seed;
+    if (!realFrameTimes) header.frameTime = dt;
+    std::string error;
+    // A scene whose files cannot be read does not start either; its recording will not replay.
+    header.levelData = LevelDataChecksum(settings.dataRoot, scene, error).value_or("-");
+    return header;
 }
 
 }  // namespace
@@ -235,12 +285,49 @@ void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
     store.Commit();
 }
 
-int Application::Play(const CommandLine& options) {
+std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const fs::path& dataRoot,
+                                                    const SceneList& list) {
+    const std::string file = options.replay.string();
+    std::ifstream in(options.replay, std::ios::binary);
+    if (!in) {
+        Fail(kExitBadCommandLine, file + ": the kept run cannot be read");
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> problems;
+    std::optional<KeptRunHeader> header = ParseKeptRunHeader(text, file, problems);
+    for (const std::string& problem : problems) err_ << "emberline: --replay: " << problem << "\n";
+    if (!header) return std::nullopt;
+    if (std::string why = WhyNotReplayable(*header, file, EMBERLINE_VERSION, dataRoot, list, options.scene);
+        !why.empty()) {
+        err_ << "emberline: --replay: " << why << "\n";
+        return std::nullopt;
+    }
+    options.scene = header->scene;
+    options.seed = header->seed;
+    options.dt = *header->frameTime;
+    options.frames = std::min(options.frames.value_or(*header->frames), *header->frames);
+    options.input = options.replay;
+    return header;
+}
+
+int Application::Play(const CommandLine& given) {
+    CommandLine options = given;
     const fs::path dataRoot = ResolveDataRoot(options.dataRoot);
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string error;
     std::optional<SceneList> list = SceneList::Load(listFile, error);
     if (!list) return Fail(kExitDataError, error);
+    std::optional<KeptRunHeader> replay;
+    ReplayStoreFolder replayStore;
+    if (!options.replay.empty()) {
+        replay = ReadReplay(options, dataRoot, *list);
+        if (!replay) return kExitBadCommandLine;
+        if (options.dataDir.empty()) {
+            if (!replayStore.Make(error)) return Fail(kExitBadCommandLine, error);
+            options.dataDir = replayStore.Path();
+        }
+    }
     int failure = kExitDataError;
     std::optional<std::string> scene = SceneToStart(options, *list, listFile.string(), failure);
     if (!scene) return failure;
@@ -249,9 +336,10 @@ int Application::Play(const CommandLine& options) {
     if (!options.input.empty()) {
         std::vector<std::string> problems;
         std::optional<InputScript> parsed = InputScript::Load(options.input, problems);
-        for (const std::string& problem : problems) err_ << "emberline: --input: " << problem << "\n";
+        const char* option = replay ? "--replay" : "--input";
+        for (const std::string& problem : problems) err_ << "emberline: " << option << ": " << problem << "\n";
         if (!parsed) return kExitBadCommandLine;
-        for (const std::string& warning : parsed->Warnings()) err_ << "emberline: --input: warning: " << warning << "\n";
+        for (const std::string& warning : parsed->Warnings()) err_ << "emberline: " << option << ": warning: " << warning << "\n";
         script.emplace(std::move(*parsed));
     }
     RunOutputs outputs;
@@ -277,6 +365,14 @@ int Application::Play(const CommandLine& options) {
     if (script) runtime.Input().SetSource(&*script);
     if (outputs.recorder.IsOpen()) runtime.Input().SetRecorder(&outputs.recorder);
     WritePrefs(options, runtime);
+    if (replay) {
+        WriteRunStore(*replay, runtime.GetStore());
+        runtime.GetStore().Commit();
+    }
+    if (outputs.recorder.IsOpen()) {
+        outputs.recorder.WriteComments(FormatRunStart(
+            RunStartHeader(*scene, runtime.Settings(), runtime.GetStore(), front.window && !replay, options.dt)));
+    }
 
     int status = kExitDone;
     int framesRun = 0;
@@ -286,7 +382,8 @@ int Application::Play(const CommandLine& options) {
             afterFrame = [&] { outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources()); };
         }
         if (front.window) {
-            WindowedPlan plan{options.frames, devices ? &*devices : nullptr, stopRequested_, std::move(afterFrame)};
+            WindowedPlan plan{options.frames, devices ? &*devices : nullptr, stopRequested_, std::move(afterFrame), {}};
+            if (replay) plan.frameSeconds = options.dt;
             framesRun = WindowedFront(runtime, *front.window, std::move(plan)).Run();
         } else {
             front.headless.stopRequested = stopRequested_;

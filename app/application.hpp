@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/kept_run.hpp"
 
 namespace ember {
 
@@ -33,7 +34,11 @@ public:
 
 private:
     int CheckDataCommand(const CommandLine& options);
-    int Play(const CommandLine& options);
+    int Play(const CommandLine& given);
+    /// Reads and checks the kept run of --replay and sets the options it decides; nothing (the
+    /// reasons written to `err`) when it cannot be replayed here.
+    std::optional<KeptRunHeader> ReadReplay(CommandLine& options, const std::filesystem::path& dataRoot,
+                                            const SceneList& list);
     /// The scene a run starts in, or nothing with `failure` set to the exit status (a name or
     /// number that is not listed is a bad command line; an empty list, a data error).
     std::optional<std::string> SceneToStart(const CommandLine& options, const SceneList& list,

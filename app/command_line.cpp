@@ -22,6 +22,9 @@ constexpr std::string_view kUsage = R"(emberline [options]
   --dt SECONDS              the frame time of a headless run (default 1/60)
   --input FILE              scripted input, below
   --record FILE             write this run's input as an input script (replays, bug reports)
+  --replay FILE             play a run kept by --record again: its scene, seed, frame time, difficulty
+                            and loadout come from the file; refused (exit 2) when it was recorded by
+                            another version or the level's data changed since
   --report FILE             at the end, a JSON report: frames run, scene name and index, time scale,
                             log lines with their frame and level, sounds played with their frame,
                             every object (path, name, tag, layer, active, position, rotation, scale,
@@ -150,6 +153,7 @@ bool ReadDt(CommandLine& o, std::string_view v, std::string& problem) {
         return false;
     }
     o.dt = *seconds;
+    o.dtGiven = true;
     return true;
 }
 
@@ -193,7 +197,7 @@ bool ReadFlag(CommandLine& o, std::string_view, std::string&) {
     return true;
 }
 
-constexpr std::array<OptionSpec, 19> kOptions = {{
+constexpr std::array<OptionSpec, 20> kOptions = {{
     {"--scene", "NAME|INDEX", &ReadScene},
     {"--data-dir", "DIR", &ReadPath<&CommandLine::dataDir>},
     {"--data-root", "DIR", &ReadPath<&CommandLine::dataRoot>},
@@ -205,6 +209,7 @@ constexpr std::array<OptionSpec, 19> kOptions = {{
     {"--dt", "SECONDS", &ReadDt},
     {"--input", "FILE", &ReadPath<&CommandLine::input>},
     {"--record", "FILE", &ReadPath<&CommandLine::record>},
+    {"--replay", "FILE", &ReadPath<&CommandLine::replay>},
     {"--report", "FILE", &ReadPath<&CommandLine::report>},
     {"--trace", "FILE", &ReadPath<&CommandLine::trace>},
     {"--trace-objects", "P1,P2", &ReadTraceObjects},
@@ -286,6 +291,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!result.options.traceObjects.empty() && result.options.trace.empty()) {
         result.error = "--trace-objects: needs --trace FILE to write the trace to";
+    }
+    const CommandLine& o = result.options;
+    if (!o.replay.empty() && result.Ok()) {
+        // The kept run says how it was played; a different seed or input would not replay it.
+        const char* clash = !o.input.empty() ? "--input" : o.seed ? "--seed" : !o.prefs.empty() ? "--pref"
+                            : o.dtGiven ? "--dt" : nullptr;
+        if (clash) {
+            result.error = std::string("--replay: takes the seed, frame time, input and store values from the "
+                                       "file; leave out ") + clash;
+        }
     }
     return result;
 }

@@ -29,8 +29,10 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;  ///< stop after this many frames (0 or more)
     double dt = 1.0 / 60.0;     ///< seconds per headless frame, > 0
+    bool dtGiven = false;       ///< --dt was on the command line (a replay takes the file's)
     std::filesystem::path input;
     std::filesystem::path record;
+    std::filesystem::path replay;  ///< a kept run to play again, with its scene, seed and frame time
     std::filesystem::path report;
     std::filesystem::path trace;
     std::vector<std::string> traceObjects;  ///< empty: every object

@@ -7,6 +7,7 @@
 #include "platform/render/render_assets.hpp"
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/scene/tiled_data.hpp"
+#include "touch/touch_file_kinds.hpp"
 
 namespace ember {
 
@@ -20,6 +21,7 @@ const DataFileKinds& GameFileKinds() {
         AddInputFileKinds(all);
         AddPhysicsFileKinds(all);
         AddMenuFileKinds(all);
+        AddTouchFileKinds(all);
         return all;
     }();
     return kinds;

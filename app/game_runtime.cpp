@@ -15,6 +15,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     : settings_(settings),
       store_(settings.dataDir, log),
       random_(settings.seed),
+      permissions_(platform_, log),
+      userData_(settings.dataDir),
       control_(log),
       web_(log, false),
       assets_(settings.dataRoot),
@@ -40,6 +42,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<Store>(store_);
     world_.Provide<Random>(random_);
     world_.Provide<PlatformIdentity>(platform_);
+    world_.Provide<Permissions>(permissions_);
+    world_.Provide<UserDataFolder>(userData_);
     world_.Provide<ApplicationControl>(control_);
     world_.Provide<WebAddress>(web_);
     world_.Provide<SceneManager>(scenes_);

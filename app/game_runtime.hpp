@@ -23,8 +23,10 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/store/store.hpp"
 #include "platform/system/application_control.hpp"
+#include "platform/system/permissions.hpp"
 #include "platform/system/platform_identity.hpp"
 #include "platform/system/random.hpp"
+#include "platform/system/user_data_folder.hpp"
 #include "platform/system/web_address.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -48,7 +50,7 @@ struct RuntimeSettings {
 /// The running game without its front: the world, its services and its frame systems, set up in
 /// one place. Fronts own one and drive World::RunFrame.
 ///
-/// Services (World::Find/Get): Store, Random, PlatformIdentity, ApplicationControl, WebAddress, SceneManager, AssetLibrary,
+/// Services (World::Find/Get): Store, Random, PlatformIdentity, Permissions, UserDataFolder, ApplicationControl, WebAddress, SceneManager, AssetLibrary,
 /// InputSystem, PhysicsWorld, AnimationSystem, ParticleSimulation, UiSystem, AudioSystem, AudioMixer,
 /// Display, CameraBrain, BodyInterpolation.
 /// Frame systems, in order: audio (it joins when made), InputPump, SceneManager, physics, animators,
@@ -109,6 +111,8 @@ private:
     Store store_;
     Random random_;
     PlatformIdentity platform_;
+    Permissions permissions_;
+    UserDataFolder userData_;
     ApplicationControl control_;
     WebAddress web_;
     ReportSources reportSources_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -161,8 +162,9 @@ int WindowedFront::Run() {
         if (!runtime_.Input().BeginFrame(frame)) break;
         const Clock::time_point start = Clock::now();
         // The first frame has no frame before it; it counts as one at the target rate.
-        const double seconds = frame == 0 ? 1.0 / std::max(display.TargetFrameRate(), 30)
-                                          : std::chrono::duration<double>(start - last).count();
+        const double seconds = plan_.frameSeconds ? *plan_.frameSeconds
+                               : frame == 0 ? 1.0 / std::max(display.TargetFrameRate(), 30)
+                                            : std::chrono::duration<double>(start - last).count();
         last = start;
         RunDesktopCommands();
         ShowFrameTime(seconds);
@@ -172,7 +174,8 @@ int WindowedFront::Run() {
         pass.Draw(runtime_.GetWorld());
         window_.Present();
         if (runtime_.Control().QuitRequested()) break;
-        LimitFrameRate(start, display.TargetFrameRate());
+        LimitFrameRate(start, plan_.frameSeconds ? static_cast<int>(std::lround(1.0 / *plan_.frameSeconds))
+                                                 : display.TargetFrameRate());
     }
     runtime_.Input().EndRun(frame);
     if (plan_.devices) {

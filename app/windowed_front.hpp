@@ -24,6 +24,9 @@ struct WindowedPlan {
     std::function<bool()> stopRequested;
     /// Called after every frame (the trace).
     std::function<void()> afterFrame;
+    /// A fixed frame time in place of the real one (a replay, which must step as it was recorded);
+    /// frames are then shown at that rate.
+    std::optional<double> frameSeconds;
 };
 
 /// The front with a window: real frame times, a frame drawn and shown after each frame, paced by

@@ -50,6 +50,8 @@ BENCHMARK_CAPTURE(ShippedLevelFrame, level2, std::string("2Game"))->Unit(benchma
 BENCHMARK_CAPTURE(ShippedLevelFrame, level3, std::string("3Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level4, std::string("4Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level5, std::string("5Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level6, std::string("6Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level8, std::string("8Game"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ember

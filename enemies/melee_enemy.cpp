@@ -1,14 +1,13 @@
 #include "enemies/melee_enemy.hpp"
 
 #include "enemies/enemy_patrol.hpp"
+#include "enemies/sight_box.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
-#include "platform/physics/collider.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/system/log.hpp"
 #include "player/health.hpp"
@@ -61,16 +60,10 @@ bool MeleeEnemy::CanStrike() const {
 
 // The box is pushed along the enemy's facing: a mirrored enemy (negative x scale) looks to its left.
 bool MeleeEnemy::PlayerInSight() {
-    if (!boxCollider) return false;
-    const Bounds2D bounds = boxCollider->Bounds();
-    const Vector3 right = GetTransform().Right();
-    const float push = range * GetTransform().LocalScale().x * colliderDistance;
-    const Vector2 center(bounds.center.x + right.x * push, bounds.center.y + right.y * push);
-    const Vector2 size(bounds.size.x * range, bounds.size.y);
-    const CastHit hit =
-        GetWorld().Get<PhysicsWorld>().BoxCast(center, size, 0, Vector2(-1, 0), 0, playerLayer);
-    if (!hit || !hit.collider->GetObject().CompareTag(tags::kPlayer)) return false;
-    playerHealth.Reset(hit.collider->GetObject().GetComponent<Health>());
+    const SightResult sight =
+        LookInSightBox(GetWorld(), GetTransform(), boxCollider.Get(), range, colliderDistance, playerLayer);
+    if (!sight.seen) return false;
+    playerHealth.Reset(sight.player);
     return true;
 }
 

@@ -20,6 +20,12 @@ void InputRecorder::Record(int frame, const InputFrame& input) {
     out_.Flush();
 }
 
+void InputRecorder::WriteComments(std::string_view lines) {
+    if (!out_.IsOpen()) return;
+    out_.Write(lines);
+    out_.Flush();
+}
+
 bool InputRecorder::Close(std::string& error, bool& diskError) {
     diskError = false;
     if (!out_.IsOpen()) return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/input/input_events.hpp"
 #include "platform/system/output_file.hpp"
@@ -19,6 +20,8 @@ public:
     bool IsOpen() const { return out_.IsOpen(); }
     /// Appends the commands that give `input` on `frame`. Frames come in increasing order.
     void Record(int frame, const InputFrame& input);
+    /// Appends `lines` as they stand: whole comment lines, each ending in '\n' (a kept run's header).
+    void WriteComments(std::string_view lines);
     /// Closes the file and puts it in place. False, with `error` set, when any write failed;
     /// `diskError` then tells a full or failing disk.
     bool Close(std::string& error, bool& diskError);

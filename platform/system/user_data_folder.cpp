@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -170,6 +171,30 @@ bool WriteWholeText(const fs::path& folder, std::string_view name, std::string_v
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) return false;
     return ReplaceAtomically(folder, *target, text);
+}
+
+std::optional<fs::path> MoveAside(const fs::path& folder, std::string_view name, std::string_view reason) {
+    const std::optional<fs::path> source = FileIn(folder, name);
+    std::error_code error;
+    if (!source || !fs::is_regular_file(*source, error)) return std::nullopt;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = std::string(name) + "." + std::string(reason) + "-" + stamp;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        fs::path target = source->parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        if (fs::exists(target, error)) continue;
+        fs::rename(*source, target, error);
+        if (error) return std::nullopt;
+        return target;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ember

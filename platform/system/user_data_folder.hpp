@@ -30,4 +30,21 @@ std::optional<std::string> ReadWholeText(const std::filesystem::path& folder, st
 /// Creates the folder when missing. False (and the old file untouched) on any failure or a refused name.
 bool WriteWholeText(const std::filesystem::path& folder, std::string_view name, std::string_view text);
 
+/// Renames folder/name to "<name>.<reason>-<UTC stamp>" (with "-2", "-3", ... when that is taken),
+/// so a file the game cannot use is kept for a person to look at instead of being overwritten.
+/// The new path, or nullopt when the file is missing, the name is refused or the rename fails.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& folder, std::string_view name,
+                                               std::string_view reason);
+
+/// The run's user data folder as a service, so components reach the folder the run was given
+/// (`--data-dir`, a test's temporary folder) and never the default behind its back.
+class UserDataFolder final {
+public:
+    explicit UserDataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    const std::filesystem::path& Path() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 }  // namespace ember

@@ -320,9 +320,12 @@ def controls_scene():
 
 # Where each world's medallions stand: the stops drawn on its map art (pixels of the 320 x 180
 # picture, y down; tools/art/make_screens.py), and the levels built so far (world 2 has none yet).
-WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124)],
+# The first world's levels 6 and 7 stand on the hills past the path's end. A level's stop is its
+# place counted from its page's first level.
+WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124), (245, 84), (300, 92)],
                [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]]
-WORLD_LEVELS = [[1, 2, 3, 4, 5], []]
+WORLD_LEVELS = [[1, 2, 3, 4, 5, 6], [8]]
+WORLD_FIRST = [1, 8]
 MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
 
 
@@ -392,7 +395,8 @@ def map_page(index):
                            size=(200, 46), font=22)
                for i, (name, text, calls) in enumerate(column)]
     arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
-    medallions = [level_medallion(page_path, level, WORLD_STOPS[index][i]) for i, level in enumerate(levels)]
+    medallions = [level_medallion(page_path, level, WORLD_STOPS[index][level - WORLD_FIRST[index]])
+                  for level in levels]
     title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
     return obj(f"Map{index + 1}", [stretch()],
                [title] + medallions + ([] if levels else [coming_soon()]) + entries + [arrow],
@@ -539,8 +543,8 @@ def star_panel_scene():
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game"]
-LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game"]
+              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
+LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
 
 
 def scene_list():

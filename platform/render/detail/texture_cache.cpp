@@ -14,19 +14,37 @@ namespace ember::detail {
 namespace {
 // Scaled copies past this many pixels (64 MiB) are freed unless the last frame drew them.
 constexpr std::size_t kScaledPixelBudget = 16u << 20;
+// A copy this big (4 MiB) is a backdrop or a picture filling much of the screen.
+constexpr std::size_t kLargeCopyPixels = 1u << 20;
 
 SDL_ScaleMode ScaleMode(TextureFilter filter) {
     return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
-bool AllOpaque(SDL_Surface* surface, const SDL_Rect& rect) {
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = rect.x; x < rect.x + rect.w; ++x) {
-            if ((row[x] >> 24) != 0xff) return false;
+// The longest run of rows of `rect` without a transparent pixel, from the rect's top row, and
+// the wholly see-through rows at its top and bottom.
+OpaqueRows LongestOpaqueRows(SDL_Surface* surface, const SDL_Rect& rect) {
+    OpaqueRows best;
+    int runTop = 0;
+    for (int y = 0; y < rect.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          (rect.y + y) * surface->pitch) + rect.x;
+        const bool opaque = std::all_of(row, row + rect.w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
+        if (!opaque) {
+            runTop = y + 1;
+        } else if (y + 1 - runTop > best.bottom - best.top) {
+            best.top = runTop;
+            best.bottom = y + 1;
         }
     }
-    return true;
+    const auto empty = [&](int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          (rect.y + y) * surface->pitch) + rect.x;
+        return std::all_of(row, row + rect.w, [](Uint32 pixel) { return (pixel >> 24) == 0; });
+    };
+    while (best.emptyTop < rect.h && empty(best.emptyTop)) ++best.emptyTop;
+    while (best.emptyTop + best.emptyBottom < rect.h && empty(rect.h - 1 - best.emptyBottom)) ++best.emptyBottom;
+    return best;
 }
 
 void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
@@ -93,7 +111,6 @@ TextureInfo TextureCache::Load(std::string_view dataPath) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     info = {Adopt(texture), surface->w, surface->h};
     Entry& entry = textures_.back();
-    entry.opaque = AllOpaque(surface, SDL_Rect{0, 0, surface->w, surface->h});
     if (keepPixels_) {
         entry.pixels = surface;
     } else {
@@ -104,7 +121,7 @@ TextureInfo TextureCache::Load(std::string_view dataPath) {
 
 TextureId TextureCache::Adopt(SDL_Texture* texture, bool filtered) {
     SDL_SetTextureScaleMode(texture, filtered ? ScaleMode(filter_) : SDL_ScaleModeNearest);
-    textures_.push_back({texture, filtered, nullptr, false});
+    textures_.push_back({texture, filtered, nullptr});
     return static_cast<TextureId>(textures_.size());
 }
 
@@ -112,27 +129,42 @@ SDL_Texture* TextureCache::Find(TextureId id) const {
     return id > 0 && id <= textures_.size() ? textures_[id - 1].texture : nullptr;
 }
 
-bool TextureCache::Opaque(TextureId id) const { return id > 0 && id <= textures_.size() && textures_[id - 1].opaque; }
+OpaqueRows TextureCache::PartOpaqueRows(const ScaledPart& part) {
+    if (part.texture == 0 || part.texture > textures_.size()) return {};
+    const Entry& entry = textures_[part.texture - 1];
+    if (!entry.pixels) return {};
+    // Keyed by the part alone: its draw size and flips do not change which rows are opaque.
+    const ScaledPart key{part.texture, part.x, part.y, part.width, part.height, 0, 0, false, false};
+    auto [found, added] = partRows_.try_emplace(key);
+    if (added) {
+        const SDL_Rect from{part.x, part.y, part.width, part.height}, whole{0, 0, entry.pixels->w, entry.pixels->h};
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&from, &whole, &inside) && SDL_RectEquals(&inside, &from)) {
+            found->second = LongestOpaqueRows(entry.pixels, from);
+        }
+    }
+    return found->second;
+}
 
-SDL_Texture* TextureCache::Scaled(const ScaledPart& part, bool& opaque) {
+SDL_Texture* TextureCache::Scaled(const ScaledPart& part, OpaqueRows& rows) {
     if (part.texture == 0 || part.texture > textures_.size()) return nullptr;
     const Entry& entry = textures_[part.texture - 1];
     if (!entry.pixels) return nullptr;
     auto found = scaled_.find(part);
     if (found != scaled_.end()) {
         found->second.used = true;
-        opaque = found->second.opaque;
+        rows = found->second.rows;
         return found->second.texture;
     }
-    SDL_Texture* texture = MakeScaled(part, entry, opaque);
+    SDL_Texture* texture = MakeScaled(part, entry, rows);
     if (texture) {
-        scaled_.emplace(part, Copy{texture, opaque, true});
+        scaled_.emplace(part, Copy{texture, rows, true});
         scaledPixels_ += std::size_t(part.drawWidth) * part.drawHeight;
     }
     return texture;
 }
 
-SDL_Texture* TextureCache::MakeScaled(const ScaledPart& part, const Entry& entry, bool& opaque) {
+SDL_Texture* TextureCache::MakeScaled(const ScaledPart& part, const Entry& entry, OpaqueRows& rows) {
     SDL_Rect from{part.x, part.y, part.width, part.height};
     SDL_Rect whole{0, 0, entry.pixels->w, entry.pixels->h};
     SDL_Rect inside;
@@ -144,7 +176,7 @@ SDL_Texture* TextureCache::MakeScaled(const ScaledPart& part, const Entry& entry
     SDL_Texture* texture = nullptr;
     if (stretched == 0) {
         Mirror(copy, part.flipX, part.flipY);
-        opaque = AllOpaque(copy, SDL_Rect{0, 0, copy->w, copy->h});
+        rows = LongestOpaqueRows(copy, SDL_Rect{0, 0, copy->w, copy->h});
         texture = SDL_CreateTextureFromSurface(renderer_, copy);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
@@ -153,16 +185,28 @@ SDL_Texture* TextureCache::MakeScaled(const ScaledPart& part, const Entry& entry
 }
 
 void TextureCache::EndFrame() {
-    if (scaledPixels_ > kScaledPixelBudget) {
-        for (auto it = scaled_.begin(); it != scaled_.end();) {
-            if (it->second.used) {
-                ++it;
-                continue;
-            }
-            scaledPixels_ -= std::size_t(it->first.drawWidth) * it->first.drawHeight;
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+    // A large copy (a backdrop) the frame drew at another size belongs to a screen size or zoom no
+    // longer shown: it goes at once, so resizing the window does not pile up copies to the budget.
+    drawnLarge_.clear();
+    for (const auto& [part, copy] : scaled_) {
+        if (copy.used && std::size_t(part.drawWidth) * part.drawHeight >= kLargeCopyPixels) drawnLarge_.push_back(part);
+    }
+    const auto superseded = [&](const ScaledPart& part) {
+        if (std::size_t(part.drawWidth) * part.drawHeight < kLargeCopyPixels) return false;
+        return std::any_of(drawnLarge_.begin(), drawnLarge_.end(), [&](const ScaledPart& drawn) {
+            return drawn.texture == part.texture && drawn.x == part.x && drawn.y == part.y &&
+                   drawn.width == part.width && drawn.height == part.height;
+        });
+    };
+    const bool overBudget = scaledPixels_ > kScaledPixelBudget;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.used || !(overBudget || superseded(it->first))) {
+            ++it;
+            continue;
         }
+        scaledPixels_ -= std::size_t(it->first.drawWidth) * it->first.drawHeight;
+        SDL_DestroyTexture(it->second.texture);
+        it = scaled_.erase(it);
     }
     for (auto& [part, copy] : scaled_) copy.used = false;
 }

@@ -27,6 +27,14 @@ struct ScaledPart {
     friend bool operator==(const ScaledPart&, const ScaledPart&) = default;
 };
 
+/// The longest run of rows of a drawn part with no transparent pixel, counted from the part's top
+/// row (top == bottom: none): those rows can be copied without blending. And how many rows at its
+/// top and bottom are wholly see-through: those need not be copied at all.
+struct OpaqueRows {
+    int top = 0, bottom = 0;
+    int emptyTop = 0, emptyBottom = 0;
+};
+
 /// The textures of one SDL renderer: PNGs loaded once per data path (SDL2_image), and textures
 /// made by others (the font atlas) under the same ids. Owns them all.
 ///
@@ -48,36 +56,39 @@ public:
     TextureId Adopt(SDL_Texture* texture, bool filtered = true);
     /// The texture of `id`, or nullptr for 0 and ids it never gave.
     SDL_Texture* Find(TextureId id) const;
-    /// Whether every pixel of texture `id` is opaque (known for loaded PNGs only).
-    bool Opaque(TextureId id) const;
+    /// The opaque rows of `part` of a loaded PNG drawn as it is (its draw size and flips are not
+    /// looked at), found at the first call; none when the pixels are not kept.
+    OpaqueRows PartOpaqueRows(const ScaledPart& part);
     /// A texture holding `part` already scaled and flipped, made at the first call (with the
-    /// current filter); nullptr when the texture's pixels are not kept. `opaque` tells whether it
-    /// has no transparent pixel.
-    SDL_Texture* Scaled(const ScaledPart& part, bool& opaque);
-    /// Frees scaled copies not used since the last call once they hold too many pixels.
+    /// current filter); nullptr when the texture's pixels are not kept. `rows` tells which of its
+    /// rows have no transparent pixel.
+    SDL_Texture* Scaled(const ScaledPart& part, OpaqueRows& rows);
+    /// Frees large scaled copies (backdrops) the frame did not draw when it drew the same part at
+    /// another size, and any copy not used since the last call once they hold too many pixels.
     void EndFrame();
     /// Sampling of every texture, now and for those loaded later.
     void SetFilter(TextureFilter filter);
     std::size_t Count() const { return textures_.size(); }
     std::size_t ScaledCount() const { return scaled_.size(); }
+    /// Pixels held by scaled copies.
+    std::size_t ScaledPixels() const { return scaledPixels_; }
 
 private:
     struct Entry {
         SDL_Texture* texture;
         bool filtered;
         SDL_Surface* pixels;  // the picture as loaded, when kept
-        bool opaque;
     };
     struct PartHash {
         std::size_t operator()(const ScaledPart& p) const;
     };
     struct Copy {
         SDL_Texture* texture;
-        bool opaque;
+        OpaqueRows rows;
         bool used;
     };
 
-    SDL_Texture* MakeScaled(const ScaledPart& part, const Entry& entry, bool& opaque);
+    SDL_Texture* MakeScaled(const ScaledPart& part, const Entry& entry, OpaqueRows& rows);
     void DropScaled();
 
     SDL_Renderer* renderer_;
@@ -88,6 +99,8 @@ private:
     std::vector<Entry> textures_;  // id - 1
     std::unordered_map<std::string, TextureInfo> byPath_;
     std::unordered_map<ScaledPart, Copy, PartHash> scaled_;
+    std::unordered_map<ScaledPart, OpaqueRows, PartHash> partRows_;  // parts drawn as they are
+    std::vector<ScaledPart> drawnLarge_;  // EndFrame's, kept for its storage
     std::size_t scaledPixels_ = 0;
 };
 

@@ -150,7 +150,9 @@ TEST_F(HeadlessRun, ReportHasTheDocumentedKeysInOrder) {
     EXPECT_EQ(report["sounds"], Json::array());
     std::vector<std::string> paths;
     for (const Json& object : report["objects"]) paths.push_back(object["path"]);
-    EXPECT_THAT(paths, ElementsAre("Sandbox", "Sandbox/Ground", "Sandbox/Probe", "Sandbox/Hidden"));
+    EXPECT_THAT(paths, ElementsAre("Sandbox", "Sandbox/Ground", "Sandbox/Probe", "Sandbox/Hidden", "TouchControls",
+                                   "TouchControls/Jump", "TouchControls/Attack", "TouchControls/Collect",
+                                   "TouchControls/Joystick"));
     EXPECT_EQ(report["prefs"]["sandbox.frames"], Json({{"type", "int"}, {"value", 20}}));
     EXPECT_EQ(report["prefs"]["volume"], Json({{"type", "float"}, {"value", 0.5}}));
     EXPECT_EQ(report["prefs"]["name"], Json({{"type", "string"}, {"value", "Ember"}}));

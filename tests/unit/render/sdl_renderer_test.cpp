@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/render/detail/sdl_renderer.hpp"
 #include "platform/render/draw_list.hpp"
@@ -27,6 +28,30 @@ void AddRect(DrawList& list, TextureId texture, float x0, float y0, float x1, fl
     const DrawVertex corners[4] = {V(x0, y1, u0, 1, color), V(x0, y0, u0, 0, color), V(x1, y0, u1, 0, color),
                                    V(x1, y1, u1, 1, color)};
     list.AddQuad(texture, corners);
+}
+
+/// Like AddRect, showing the texture from v0 at the top edge to v1 at the bottom edge.
+void AddRectRows(DrawList& list, TextureId texture, float x0, float y0, float x1, float y1, float v0, float v1,
+                 DrawColor color = {}) {
+    const DrawVertex corners[4] = {V(x0, y1, 0, v1, color), V(x0, y0, 0, v0, color), V(x1, y0, 1, v0, color),
+                                   V(x1, y1, 1, v1, color)};
+    list.AddQuad(texture, corners);
+}
+
+/// Writes a picture one pixel wide, one row per colour (alpha 0 for a see-through row).
+void WriteColumn(const fs::path& file, std::initializer_list<DrawColor> rows, Log& log) {
+    OffscreenPicture column(1, static_cast<int>(rows.size()));
+    SdlRenderBackend painter(column.Renderer(), file.parent_path(), log);
+    DrawList list;
+    list.AddClear({0, 0, 0, 0});
+    float y = 0;
+    for (const DrawColor& row : rows) {
+        if (row.a != 0) AddRect(list, 0, 0, y, 1, y + 1, 0, 1, row);
+        ++y;
+    }
+    painter.Render(list);
+    std::string error;
+    EXPECT_TRUE(column.SavePng(file, error)) << error;
 }
 
 class SdlBackendTest : public ::testing::Test {
@@ -126,6 +151,59 @@ TEST_F(SdlBackendTest, TurnedQuadsAndFansKeepTheirPlaceAndOrder) {
     EXPECT_EQ(picture.Pixel(60, 4), kRed);
     EXPECT_EQ(picture.Pixel(48, 16), kGreen);  // the last quad over the fan
     EXPECT_EQ(picture.Pixel(36, 60), kGreen);
+}
+
+// What a later opaque copy covers is not copied first, nor are a copy's wholly see-through rows;
+// where the cover is see-through, tinted or narrower the earlier copy still shows, with its own rows.
+TEST_F(SdlBackendTest, CopiesHiddenUnderLaterOpaqueRowsAreCutAway) {
+    const DrawColor red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    WriteColumn(root / "sprites" / "stripes.png", {red, green, blue, white}, log);
+    // Its top row see-through, the three below opaque: drawn 64 high, rows 16 to 63 cover.
+    WriteColumn(root / "sprites" / "cover.png", {{0, 0, 0, 0}, green, green, green}, log);
+    struct Case {
+        const char* name;
+        float v0, v1;  // the cover's rows, top to bottom
+        std::uint8_t alpha;
+        float coverRight;
+        int x, y;
+        std::uint32_t seen;
+        std::size_t copied;
+    };
+    const Case cases[] = {
+        {"under the cover's opaque rows", 0, 1, 255, 64, 8, 8, kRed, 64 * 16 + 64 * 48},
+        {"under a cover upside down, the rows left are the last", 1, 0, 255, 64, 8, 56, 0xffffffff, 64 * 16 + 64 * 48},
+        {"under a see-through tint", 0, 1, 200, 64, 8, 8, kRed, 64 * 64 + 64 * 48},
+        {"beside a narrower cover", 0, 1, 255, 32, 40, 40, kBlue, 64 * 64 + 32 * 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.AddClear({0, 0, 0, 1});
+        AddRect(list, backend.Texture("sprites/stripes.png").id, 0, 0, 64, 64);
+        AddRectRows(list, backend.Texture("sprites/cover.png").id, 0, 0, c.coverRight, 64, c.v0, c.v1,
+                    {255, 255, 255, c.alpha});
+        backend.Render(list);
+        EXPECT_EQ(picture.Pixel(c.x, c.y), c.seen);
+        EXPECT_EQ(backend.CopiedPixels(), c.copied);
+    }
+}
+
+// A window resized leaves its backdrop scaled to the old size unused: it goes at once, while
+// small copies stay for when they are drawn again.
+TEST_F(SdlBackendTest, BackdropsScaledForAnotherSizeAreFreedOnceTheNewSizeIsDrawn) {
+    const auto frame = [&](float backdropWidth, float tileWidth) {
+        DrawList list;
+        const TextureId pair = backend.Texture("sprites/pair.png").id;
+        AddRect(list, pair, 0, 0, backdropWidth, 1024);
+        AddRect(list, pair, 0, 0, tileWidth, 24);
+        backend.Render(list);
+    };
+    frame(1100, 48);
+    EXPECT_EQ(backend.ScaledPixels(), 1100u * 1024 + 48 * 24);
+    frame(1200, 36);
+    EXPECT_EQ(backend.ScaledPixels(), 1200u * 1024 + 48 * 24 + 36 * 24);
+    frame(1200, 48);  // a frame that draws the backdrop at its one size keeps it
+    EXPECT_EQ(backend.ScaledPixels(), 1200u * 1024 + 48 * 24 + 36 * 24);
 }
 
 TEST_F(SdlBackendTest, SavedPicturesCanBeReadBack) {
