@@ -56,7 +56,7 @@ def rhino(lv, name, x, y):
 
 def systems(lv, level, start, finish):
     """Camera, players, the chest counter and the end zone; `start` and `finish` are (x, y)."""
-    lv.place("Systems", "CameraRig", "CameraRig", *start)
+    lv.place("Systems", "CameraRig", "CameraRig", *start, lv.camera_bounds_props())
     lv.place("Actors", "Players", "Players", *start)
     lv.place("Progress", "ChestCounter", "progress/ChestCounter", 0, 0,
              progress.level_properties("progress/ChestCounter", COUNTER, level))
