@@ -25,6 +25,7 @@ What a level must give each instance by override (the tuning object is Level/Act
 Without them an enemy starts with the prefab's health and logs an error, as the other enemies do.
 """
 from levelkit import at, comp, controller, hurtbox, obj, sheet, write_json
+from make_prefabs_aids import enemy_bar  # every enemy that can be hurt carries its bar
 from make_prefabs_enemies import ENEMY_LAYER, SHOT_LAYER, ash, kinematic
 
 SFX = {name: f"audio/sfx/{name}.wav" for name in (
@@ -59,7 +60,8 @@ def goblin():
         comp("Health", components=[f"{root}/Body:Goblin", f"{root}/Body/Hurtbox:EnemyDamage"], stars=f"{root}/Ash",
              **BEAST_HEALTH),
     ], [hurtbox([1.0 / HELD, 1.6 / HELD]), obj("Hand", transform=at(0.9 / HELD, 1.0 / HELD)),
-        obj("Slam", [comp("AudioSource", clip=SFX["goblin_slam"], output="Effects")])],
+        obj("Slam", [comp("AudioSource", clip=SFX["goblin_slam"], output="Effects")]),
+        enemy_bar(f"{root}/Body", 2.0)],
         tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [HELD, HELD]))
     # The ember it copies for every throw; the player's fireballs burst on it ("FireballGoblin").
     ember = {"prefab": "enemies/EnemyFireball", "name": "Ember", "active": False, "tag": "FireballGoblin",
@@ -82,7 +84,8 @@ def golem():
              right=f"{root}/RightEdge", speed=1.5),
         comp("Health", components=[f"{root}/Body:GolemAttack", f"{root}/Body/Hurtbox:EnemyDamage"],
              stars=f"{root}/Ash", enemyPatrol=root, **BEAST_HEALTH),
-    ], [hurtbox([1.4 / HELD, 2.2 / HELD])], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [HELD, HELD]))
+    ], [hurtbox([1.4 / HELD, 2.2 / HELD]), enemy_bar(f"{root}/Body", 2.6)], tag="Enemy", layer=ENEMY_LAYER,
+        transform=at(0, 0, [HELD, HELD]))
     patrol = comp("EnemyPatrol", leftEdge=f"{root}/LeftEdge", rightEdge=f"{root}/RightEdge", enemy=f"{root}/Body",
                   speed=1.0, idleDuration=1.5, anim=f"{root}/Body")
     return obj(root, [patrol], [body] + zone_edges() + [ash(32)])
@@ -104,8 +107,8 @@ def slime():
         comp("foot_slime", FootFX=f"{root}/Body/Feet"),
         comp("Health", components=[f"{root}/Body:SlimeAttack", f"{root}/Body:EnemyDamage"], stars=f"{root}/Ash",
              enemyPatrol=root, **BEAST_HEALTH),
-    ], [obj("Feet", [comp("AudioSource", clip=SFX["slime_step"], output="Effects", volume=0.5)])],
-        tag="Enemy", layer=ENEMY_LAYER)
+    ], [obj("Feet", [comp("AudioSource", clip=SFX["slime_step"], output="Effects", volume=0.5)]),
+        enemy_bar(f"{root}/Body", 1.5)], tag="Enemy", layer=ENEMY_LAYER)
     # The ball's own trigger is its reach; its first child the glob that hurts and bursts. The reach
     # is tagged so the player's fireballs and enemy shots fly through it; the glob as the body of a
     # homing ball, which a player's fireball bursts (switching the ball off).
@@ -157,7 +160,8 @@ def wraith():
         comp("Wraith"),
         comp("Health", components=[f"{root}:WraithGreenAttack", f"{root}:EnemyDamage"], stars=f"{root}/Ash",
              **BEAST_HEALTH),
-    ], [template, ash(34)], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [0.5, 0.5, 0.5]))
+    ], [template, enemy_bar(root, 2.6), ash(34)], tag="Enemy", layer=ENEMY_LAYER,
+        transform=at(0, 0, [0.5, 0.5, 0.5]))
 
 
 def wisp():
@@ -173,7 +177,7 @@ def wisp():
         comp("patrol", movementSpeed=3, minDistance=0.2),
         comp("Health", components=[f"{root}/Body:patrol", f"{root}/Body:EnemyDamage"], stars=f"{root}/Ash",
              **BEAST_HEALTH),
-    ], tag="Enemy", layer=ENEMY_LAYER), ash(35)])
+    ], [enemy_bar(f"{root}/Body", 1.0)], tag="Enemy", layer=ENEMY_LAYER), ash(35)])
 
 
 def rhino():
@@ -190,7 +194,7 @@ def rhino():
         comp("EnemyGFX", aIPath=root),
         comp("Health", components=[f"{root}:PathAgent", f"{root}/GFX:EnemyDamage"], stars=f"{root}/Ash",
              **BEAST_HEALTH),
-    ], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [5, 5, 5]))
+    ], [enemy_bar(f"{root}/GFX", 1.6)], tag="Enemy", layer=ENEMY_LAYER, transform=at(0, 0, [5, 5, 5]))
     return obj(root, [
         kinematic(),
         comp("PathAgent", targetTag="Player", speed=4.5, repathPeriod=0.5, stoppingDistance=0.4, mode=1,
