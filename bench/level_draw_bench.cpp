@@ -49,7 +49,8 @@ std::optional<SceneList> ShippedScenes(std::string& error) {
     return SceneList::Load(ShippedData() / "scenes" / "scene_list.json", error);
 }
 
-/// A runtime with `scene` loaded, its store in a folder of its own that goes with it.
+/// A runtime with `scene` loaded and run two seconds in on a picture-sized screen, its store in a
+/// folder of its own that goes with it.
 class LevelRun {
 public:
     LevelRun(const std::string& scene, const SceneList& scenes)
@@ -59,6 +60,9 @@ public:
         runtime_ = std::make_unique<GameRuntime>(log_, RuntimeSettings{ShippedData(), user_, 1, {}}, scenes);
         runtime_->GetStore().SetInt("dificulty", 2);
         loaded_ = runtime_->Scenes().LoadNow(scene);
+        if (!loaded_) return;
+        for (int i = 0; i < kWarmFrames; ++i) runtime_->GetWorld().RunFrame(kFrame);
+        runtime_->Ui().SetScreenSize({kWidth, kHeight});
     }
     ~LevelRun() {
         runtime_.reset();
@@ -72,6 +76,15 @@ private:
     Log log_;
     std::unique_ptr<GameRuntime> runtime_;
     bool loaded_ = false;
+};
+
+/// A software picture of the picture's size and the draw pass that paints a world into it.
+struct LevelPicture {
+    explicit LevelPicture(World& world)
+        : picture(kWidth, kHeight), backend(picture.Renderer(), ShippedData(), world.GetLog()), pass(backend) {}
+    detail::OffscreenPicture picture;
+    detail::SdlRenderBackend backend;
+    DrawPass pass;
 };
 
 /// The on-screen rectangles of the textured quads in `list`, clipped to the picture.
@@ -96,27 +109,30 @@ std::vector<SDL_Rect> CopiedRectangles(const DrawList& list) {
     return rects;
 }
 
+/// The copies' count and how many screens of pixels they cover, as the benchmark's counters.
+void CountCopies(benchmark::State& state, const std::vector<SDL_Rect>& rects) {
+    double pixels = 0;
+    for (const SDL_Rect& r : rects) pixels += double(r.w) * r.h;
+    state.counters["copies"] = double(rects.size());
+    state.counters["screens"] = pixels / (double(kWidth) * kHeight);
+}
+
 void LevelDraw(benchmark::State& state, const std::string& scene) {
     std::string error;
     std::optional<SceneList> scenes = ShippedScenes(error);
     if (!scenes) return state.SkipWithError(error.c_str());
     LevelRun run(scene, *scenes);
     if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
-    for (int i = 0; i < kWarmFrames; ++i) run.Runtime().GetWorld().RunFrame(kFrame);
-    run.Runtime().Ui().SetScreenSize({kWidth, kHeight});
-    detail::OffscreenPicture picture(kWidth, kHeight);
-    detail::SdlRenderBackend backend(picture.Renderer(), ShippedData(), run.Runtime().GetWorld().GetLog());
-    DrawPass pass(backend);
-    pass.Draw(run.Runtime().GetWorld());  // textures, glyphs and scaled copies made before the clock runs
+    World& world = run.Runtime().GetWorld();
+    LevelPicture level(world);
+    DrawPass& pass = level.pass;
+    const detail::SdlRenderBackend& backend = level.backend;
+    pass.Draw(world);  // textures, glyphs and scaled copies made before the clock runs
     for (auto _ : state) {
-        pass.Draw(run.Runtime().GetWorld());
-        benchmark::DoNotOptimize(picture.Pixel(0, 0));  // the software renderer's queue flushed
+        pass.Draw(world);
+        benchmark::DoNotOptimize(level.picture.Pixel(0, 0));  // the software renderer's queue flushed
     }
-    const std::vector<SDL_Rect> rects = CopiedRectangles(pass.List());
-    double pixels = 0;
-    for (const SDL_Rect& r : rects) pixels += double(r.w) * r.h;
-    state.counters["copies"] = double(rects.size());
-    state.counters["screens"] = pixels / (double(kWidth) * kHeight);
+    CountCopies(state, CopiedRectangles(pass.List()));
     // What the backend copied after leaving out what opaque copies hide.
     state.counters["drawnScreens"] = double(backend.CopiedPixels()) / (double(kWidth) * kHeight);
     state.counters["blendedScreens"] = double(backend.BlendedPixels()) / (double(kWidth) * kHeight);
@@ -134,13 +150,12 @@ void LevelZoomCopies(benchmark::State& state, const std::string& scene) {
     LevelRun run(scene, *scenes);
     if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
     World& world = run.Runtime().GetWorld();
-    for (int i = 0; i < kWarmFrames; ++i) world.RunFrame(kFrame);
-    run.Runtime().Ui().SetScreenSize({kWidth, kHeight});
     Camera* camera = Camera::Main(world);
     if (!camera) return state.SkipWithError("the level has no main camera");
-    detail::OffscreenPicture picture(kWidth, kHeight);
-    detail::SdlRenderBackend backend(picture.Renderer(), ShippedData(), world.GetLog());
-    DrawPass pass(backend);
+    LevelPicture level(world);
+    DrawPass& pass = level.pass;
+    const detail::SdlRenderBackend& backend = level.backend;
+    detail::OffscreenPicture& picture = level.picture;
     const float size = camera->orthographicSize;
     std::size_t peak = 0;
     for (auto _ : state) {
@@ -163,13 +178,9 @@ void LevelFloor(benchmark::State& state, const std::string& scene) {
     {
         LevelRun run(scene, *scenes);
         if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
-        for (int i = 0; i < kWarmFrames; ++i) run.Runtime().GetWorld().RunFrame(kFrame);
-        run.Runtime().Ui().SetScreenSize({kWidth, kHeight});
-        detail::OffscreenPicture picture(kWidth, kHeight);
-        detail::SdlRenderBackend backend(picture.Renderer(), ShippedData(), run.Runtime().GetWorld().GetLog());
-        DrawPass pass(backend);
-        pass.Draw(run.Runtime().GetWorld());
-        rects = CopiedRectangles(pass.List());
+        LevelPicture level(run.Runtime().GetWorld());
+        level.pass.Draw(run.Runtime().GetWorld());
+        rects = CopiedRectangles(level.pass.List());
     }
     detail::OffscreenPicture picture(kWidth, kHeight);
     SDL_Renderer* renderer = picture.Renderer();
@@ -186,10 +197,7 @@ void LevelFloor(benchmark::State& state, const std::string& scene) {
         benchmark::DoNotOptimize(picture.Pixel(0, 0));
     }
     SDL_DestroyTexture(texture);
-    double pixels = 0;
-    for (const SDL_Rect& r : rects) pixels += double(r.w) * r.h;
-    state.counters["copies"] = double(rects.size());
-    state.counters["screens"] = pixels / (double(kWidth) * kHeight);
+    CountCopies(state, rects);
 }
 
 void LevelFirstLoad(benchmark::State& state, const std::string& scene) {
