@@ -16,6 +16,7 @@
 #include "app/game_runtime.hpp"
 #include "app/headless_front.hpp"
 #include "app/kept_run.hpp"
+#include "app/level_run_keeper.hpp"
 #include "app/report_writer.hpp"
 #include "app/screenshot.hpp"
 #include "app/trace_writer.hpp"
@@ -217,13 +218,17 @@ private:
 
 /// The header a recording starts with, from what the run starts from.
 KeptRunHeader RunStartHeader(const std::string& scene, const RuntimeSettings& settings, const Store& store,
-                             bool realFrameTimes, double dt) {
+                             bool windowed, double dt) {
     KeptRunHeader header;
     header.version = EMBERLINE_VERSION;
     header.scene = scene;
     ReadRunStore(store, header);
     header.seed = settings.seed;
-    if (!realFrameTimes) header.frameTime = dt;
+    // A window steps at the same fixed frame time as a headless run, so either replays.
+    header.frameTime = dt;
+    if (windowed) {
+        header.screen = std::pair(static_cast<int>(settings.screenSize.x), static_cast<int>(settings.screenSize.y));
+    }
     std::string error;
     // A scene whose files cannot be read does not start either; its recording will not replay.
     header.levelData = LevelDataChecksum(settings.dataRoot, scene, error).value_or("-");
@@ -326,6 +331,11 @@ std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const
     options.dt = *header->frameTime;
     options.frames = std::min(options.frames.value_or(*header->frames), *header->frames);
     options.input = options.replay;
+    if (header->screen) {
+        // Pointer positions were recorded in the played picture's pixels.
+        options.width = header->screen->first;
+        options.height = header->screen->second;
+    }
     return header;
 }
 
@@ -389,27 +399,53 @@ int Application::Play(const CommandLine& given) {
     }
     if (outputs.recorder.IsOpen()) {
         outputs.recorder.WriteComments(FormatRunStart(
-            RunStartHeader(*scene, runtime.Settings(), runtime.GetStore(), front.window && !replay, options.dt)));
+            RunStartHeader(*scene, runtime.Settings(), runtime.GetStore(), front.window != nullptr, options.dt)));
+    }
+    // A game played in a window on its devices keeps each level's best run; so does a run asked to.
+    std::optional<LevelRunKeeper> keeper;
+    if (!replay && ((front.window && devices) || options.keepBestRuns)) {
+        LevelRunKeeper::Options keeping;
+        keeping.runsFolder = runtime.Settings().dataDir / "runs";
+        keeping.dataRoot = dataRoot;
+        keeping.program = ThisProgram("emberline");
+        keeping.freshSeeds = front.window != nullptr && !options.seed;
+        keeping.screen = {static_cast<int>(runtime.Settings().screenSize.x),
+                          static_cast<int>(runtime.Settings().screenSize.y)};
+        keeping.version = EMBERLINE_VERSION;
+        keeper.emplace(runtime, std::move(keeping));
+        runtime.Scenes().SetBeforeLive([&](const std::string& name) { keeper->OnSceneLive(name); });
+        runtime.Input().SetTap([&](int frame, const InputFrame& input) { keeper->OnInput(frame, input); });
     }
 
     int status = kExitDone;
     int framesRun = 0;
     if (runtime.Scenes().LoadNow(*scene)) {
         std::function<void()> afterFrame;
-        if (outputs.trace.IsOpen()) {
-            afterFrame = [&] { outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources()); };
+        if (outputs.trace.IsOpen() || keeper) {
+            afterFrame = [&] {
+                if (keeper) keeper->AfterFrame();
+                if (outputs.trace.IsOpen()) outputs.trace.WriteFrame(runtime.GetWorld(), runtime.Sources());
+            };
         }
         if (front.window) {
-            WindowedPlan plan{options.frames, devices ? &*devices : nullptr, stopRequested_, std::move(afterFrame), {}};
-            if (replay) plan.frameSeconds = options.dt;
+            WindowedPlan plan;
+            plan.frames = options.frames;
+            plan.devices = devices ? &*devices : nullptr;
+            plan.stopRequested = stopRequested_;
+            plan.afterFrame = std::move(afterFrame);
+            plan.frameSeconds = options.dt;
+            if (keeper) plan.companion = [&]() { return keeper->Ghost(); };
             framesRun = WindowedFront(runtime, *front.window, std::move(plan)).Run();
         } else {
             front.headless.stopRequested = stopRequested_;
             front.headless.afterFrame = std::move(afterFrame);
             framesRun = HeadlessFront(runtime, std::move(front.headless)).Run();
+            // A tool asked for the kept runs: it gets them checked before it exits.
+            if (keeper) keeper->WaitForChecks();
         }
         if (!options.screenshot.empty() &&
-            !SaveScreenshot(runtime, options.screenshot, options.width, options.height, error)) {
+            !SaveScreenshot(runtime, options.screenshot, options.width, options.height, error, nullptr,
+                            keeper ? keeper->Ghost() : nullptr)) {
             status = Fail(kExitWriteError, error);
         }
     } else {

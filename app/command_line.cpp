@@ -25,6 +25,9 @@ constexpr std::string_view kUsage = R"(emberline [options]
   --replay FILE             play a run kept by --record again: its scene, seed, frame time, difficulty
                             and loadout come from the file; refused (exit 2) when it was recorded by
                             another version or the level's data changed since
+  --keep-best-runs          keep each level's best run in <data dir>/runs, as a game played in a
+                            window does (checked by replaying it in the background); with the
+                            store key ghostRun=1 its ghost runs beside the player
   --report FILE             at the end, a JSON report: frames run, scene name and index, time scale,
                             log lines with their frame and level, sounds played with their frame,
                             every object (path, name, tag, layer, active, position, rotation, scale,
@@ -197,7 +200,7 @@ bool ReadFlag(CommandLine& o, std::string_view, std::string&) {
     return true;
 }
 
-constexpr std::array<OptionSpec, 20> kOptions = {{
+constexpr std::array<OptionSpec, 21> kOptions = {{
     {"--scene", "NAME|INDEX", &ReadScene},
     {"--data-dir", "DIR", &ReadPath<&CommandLine::dataDir>},
     {"--data-root", "DIR", &ReadPath<&CommandLine::dataRoot>},
@@ -215,6 +218,7 @@ constexpr std::array<OptionSpec, 20> kOptions = {{
     {"--trace-objects", "P1,P2", &ReadTraceObjects},
     {"--screenshot", "FILE.png", &ReadPath<&CommandLine::screenshot>},
     {"--size", "WxH", &ReadSize},
+    {"--keep-best-runs", "", &ReadFlag<&CommandLine::keepBestRuns>},
     {"--check-data", "", &ReadFlag<&CommandLine::checkData>},
     {"--version", "", &ReadFlag<&CommandLine::version>},
     {"--help", "", &ReadFlag<&CommandLine::help>},

@@ -39,6 +39,9 @@ struct CommandLine {
     std::filesystem::path screenshot;
     int width = 1280;  ///< screenshot size in pixels
     int height = 720;
+    /// Keep each level's best run (and race its ghost) as a played game does; a windowed game
+    /// played on its devices always does.
+    bool keepBestRuns = false;
     bool checkData = false;
     bool version = false;
     bool help = false;

@@ -7,6 +7,7 @@ namespace ember {
 bool InputPump::BeginFrame(int frame) {
     current_ = source_ ? source_->Poll(frame) : InputFrame{};
     if (recorder_) recorder_->Record(frame, current_);
+    if (tap_) tap_(frame, current_);
     return !current_.quit;
 }
 

@@ -20,6 +20,8 @@ public:
     /// Every frame's input is also written here; nullptr to stop recording.
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
     void SetConsumer(Consumer consumer) { consumer_ = std::move(consumer); }
+    /// Also told each frame's input with its frame number (the level-run keeper); empty: none.
+    void SetTap(std::function<void(int frame, const InputFrame&)> tap) { tap_ = std::move(tap); }
 
     /// Reads the input of frame `frame`, before that frame runs. False when it asks to quit: the
     /// front then ends the run without running the frame.
@@ -37,6 +39,7 @@ private:
     InputSource* source_ = nullptr;
     InputRecorder* recorder_ = nullptr;
     Consumer consumer_;
+    std::function<void(int, const InputFrame&)> tap_;
     InputFrame current_;
 };
 

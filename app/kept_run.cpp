@@ -66,7 +66,22 @@ std::string FormatRunStart(const KeptRunHeader& h) {
     line("seed", std::to_string(h.seed));
     line("frame-time", h.frameTime ? Number(*h.frameTime) : std::string(kRealTime));
     line("level-data", h.levelData);
+    if (h.screen) line("screen", std::to_string(h.screen->first) + " " + std::to_string(h.screen->second));
     return text;
+}
+
+std::string FormatRunResult(const KeptRunHeader::Result& r) {
+    return std::string(kPrefix) + "result level " + std::to_string(r.level) + " stars " + std::to_string(r.stars) +
+           " chests " + std::to_string(r.chests[0]) + " " + std::to_string(r.chests[1]) + " " +
+           std::to_string(r.chests[2]) + " finish " + std::to_string(r.finishFrame) + "\n";
+}
+
+bool BetterRun(const KeptRunHeader::Result& a, const KeptRunHeader::Result& b) {
+    if (a.stars != b.stars) return a.stars > b.stars;
+    const int chestsA = a.chests[0] + a.chests[1] + a.chests[2];
+    const int chestsB = b.chests[0] + b.chests[1] + b.chests[2];
+    if (chestsA != chestsB) return chestsA > chestsB;
+    return a.finishFrame < b.finishFrame;
 }
 
 std::string FormatRunEnd(int frames) {
@@ -158,6 +173,37 @@ std::optional<KeptRunHeader> ParseKeptRunHeader(std::string_view text, std::stri
             header.frames = Whole<int>(value);
             if (!header.frames || *header.frames < 0)
                 fail("frames: expected a whole number of frames, got \"" + std::string(value) + "\"");
+        } else if (key == "screen") {
+            std::optional<int> width = words.size() == 3 ? Whole<int>(words[1]) : std::nullopt;
+            std::optional<int> height = words.size() == 3 ? Whole<int>(words[2]) : std::nullopt;
+            if (!width || !height || *width <= 0 || *height <= 0 || *width > 16384 || *height > 16384) {
+                fail("screen: expected \"WIDTH HEIGHT\" in pixels");
+                continue;
+            }
+            header.screen = std::pair(*width, *height);
+        } else if (key == "result") {
+            // result level L stars S chests G S B finish F
+            KeptRunHeader::Result r;
+            std::optional<int> values[6];
+            const bool shaped = words.size() == 11 && words[1] == "level" && words[3] == "stars" &&
+                                words[5] == "chests" && words[9] == "finish";
+            bool whole = shaped;
+            if (shaped) {
+                const std::size_t at[6] = {2, 4, 6, 7, 8, 10};
+                for (int i = 0; i < 6; ++i) {
+                    values[i] = Whole<int>(words[at[i]]);
+                    whole = whole && values[i].has_value();
+                }
+            }
+            if (!whole) {
+                fail("result: expected \"level L stars S chests G S B finish F\"");
+                continue;
+            }
+            r.level = *values[0];
+            r.stars = *values[1];
+            r.chests = {*values[2], *values[3], *values[4]};
+            r.finishFrame = *values[5];
+            header.result = r;
         } else if (key == "level-data") {
             header.levelData = std::string(value);
             seenData = true;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +25,24 @@ struct KeptRunHeader {
     std::optional<double> frameTime;  ///< seconds per frame; unset: a window's real frame times
     std::optional<int> frames;        ///< frames run
     std::string levelData;            ///< LevelFilesChecksum of the scene's data files
+    /// The picture size it was played at (pointer positions are in its pixels); unset: the
+    /// headless default.
+    std::optional<std::pair<int, int>> screen;
+    /// What a level run reached, when it was kept as a level's run (see LevelRunKeeper).
+    struct Result {
+        int level = 0;                  ///< the level's number in the stored keys
+        int stars = 0;
+        std::array<int, 3> chests{};    ///< gold, silver, bronze taken in the run
+        int finishFrame = 0;            ///< the frame the end zone was reached on
+        bool operator==(const Result&) const = default;
+    };
+    std::optional<Result> result;
 };
+
+/// True when `a` is a better level run than `b`: more stars, then more chests, then sooner.
+bool BetterRun(const KeptRunHeader::Result& a, const KeptRunHeader::Result& b);
+/// The "# run result ..." line of `result`.
+std::string FormatRunResult(const KeptRunHeader::Result& result);
 
 /// The header lines known when the run starts, each "# run KEY VALUE\n".
 std::string FormatRunStart(const KeptRunHeader& header);

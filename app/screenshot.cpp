@@ -7,7 +7,7 @@
 namespace ember {
 
 bool SaveScreenshot(GameRuntime& runtime, const std::filesystem::path& file, int width, int height,
-                    std::string& error, bool* diskError) {
+                    std::string& error, bool* diskError, const World* companion) {
     detail::OffscreenPicture picture(width, height);
     if (!picture.Ok()) {
         error = "--screenshot: " + picture.Error();
@@ -21,7 +21,7 @@ bool SaveScreenshot(GameRuntime& runtime, const std::filesystem::path& file, int
     {
         detail::SdlRenderBackend backend(picture.Renderer(), runtime.Settings().dataRoot, runtime.GetWorld().GetLog());
         DrawPass pass(backend);
-        pass.Draw(runtime.GetWorld());
+        pass.Draw(runtime.GetWorld(), companion);
         saved = picture.SavePng(file, error, diskError);
     }
     if (size != screen) ui.SetScreenSize(screen);

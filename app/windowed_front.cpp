@@ -153,29 +153,46 @@ int WindowedFront::Run() {
     detail::SdlRenderBackend backend(window_.Renderer(), runtime_.Settings().dataRoot, runtime_.GetWorld().GetLog());
     DrawPass pass(backend);
 
+    // The game steps at one fixed frame time whatever the screen's rate, so a played run replays
+    // exactly from its input (a kept best run, a ghost). Each drawn frame runs as many steps as
+    // the time since the last one holds; a backlog beyond a few steps is dropped (the game slows
+    // down on a very slow machine rather than lurching).
+    const double step = plan_.frameSeconds.value_or(1.0 / 60.0);
+    constexpr int kMostStepsPerDraw = 4;
     int frame = 0;
+    double owed = step;  // the first drawn frame runs one step at once
     Clock::time_point last = Clock::now();
-    while (!plan_.frames || frame < *plan_.frames) {
-        if (plan_.stopRequested && plan_.stopRequested()) break;
-        if (!plan_.devices && !WatchWindow()) break;
-        // A quit (the window closed) is seen before its frame runs, as in the headless front.
-        if (!runtime_.Input().BeginFrame(frame)) break;
+    bool running = true;
+    while (running && (!plan_.frames || frame < *plan_.frames)) {
         const Clock::time_point start = Clock::now();
-        // The first frame has no frame before it; it counts as one at the target rate.
-        const double seconds = plan_.frameSeconds ? *plan_.frameSeconds
-                               : frame == 0 ? 1.0 / std::max(display.TargetFrameRate(), 30)
-                                            : std::chrono::duration<double>(start - last).count();
+        const double seconds = std::chrono::duration<double>(start - last).count();
         last = start;
-        RunDesktopCommands();
-        ShowFrameTime(seconds);
-        runtime_.GetWorld().RunFrame(seconds);
-        ++frame;
-        if (plan_.afterFrame) plan_.afterFrame();
-        pass.Draw(runtime_.GetWorld());
+        if (frame > 0) owed += std::min(seconds, 0.25);
+        int steps = 0;
+        while (owed >= step && steps < kMostStepsPerDraw && (!plan_.frames || frame < *plan_.frames)) {
+            if (plan_.stopRequested && plan_.stopRequested()) { running = false; break; }
+            if (!plan_.devices && !WatchWindow()) { running = false; break; }
+            // A quit (the window closed) is seen before its frame runs, as in the headless front.
+            if (!runtime_.Input().BeginFrame(frame)) { running = false; break; }
+            RunDesktopCommands();
+            runtime_.GetWorld().RunFrame(step);
+            ++frame;
+            ++steps;
+            owed -= step;
+            if (plan_.afterFrame) plan_.afterFrame();
+            if (runtime_.Control().QuitRequested()) { running = false; break; }
+        }
+        if (steps == kMostStepsPerDraw) owed = std::min(owed, step);
+        if (!running) break;
+        if (steps == 0) {
+            // Nothing new to show: wait for the next step instead of drawing the same picture.
+            std::this_thread::sleep_for(std::chrono::duration<double>(step - owed));
+            continue;
+        }
+        ShowFrameTime(seconds > 0 ? seconds : step);
+        pass.Draw(runtime_.GetWorld(), plan_.companion ? plan_.companion() : nullptr);
         window_.Present();
-        if (runtime_.Control().QuitRequested()) break;
-        LimitFrameRate(start, plan_.frameSeconds ? static_cast<int>(std::lround(1.0 / *plan_.frameSeconds))
-                                                 : display.TargetFrameRate());
+        LimitFrameRate(start, display.TargetFrameRate());
     }
     runtime_.Input().EndRun(frame);
     if (plan_.devices) {

@@ -9,6 +9,7 @@ namespace ember {
 
 class GameRuntime;
 class SceneObject;
+class World;
 class SdlInputSource;
 namespace detail {
 class DisplayWindow;
@@ -24,13 +25,14 @@ struct WindowedPlan {
     std::function<bool()> stopRequested;
     /// Called after every frame (the trace).
     std::function<void()> afterFrame;
-    /// A fixed frame time in place of the real one (a replay, which must step as it was recorded);
-    /// frames are then shown at that rate.
+    /// The fixed frame time the game steps at (a replay's, as it was recorded); unset: 1/60 s.
     std::optional<double> frameSeconds;
+    /// A second world drawn with the live one's cameras (the ghost's); may return nullptr.
+    std::function<const World*()> companion;
 };
 
-/// The front with a window: real frame times, a frame drawn and shown after each frame, paced by
-/// vsync and the Display's target frame rate. Resizing the window lays widgets and cameras out
+/// The front with a window: fixed steps kept in time with the clock, a frame drawn and shown after
+/// each round of steps, paced by vsync and the Display's target frame rate. Resizing the window lays widgets and cameras out
 /// for the new size; closing it ends the run. The window is the Display's device while it runs.
 class WindowedFront final {
 public:

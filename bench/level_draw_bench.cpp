@@ -8,6 +8,9 @@
 // the copies and how many times their pixels cover the screen (drawnScreens: what is copied once
 // hidden rows are left out; blendedScreens: how much of that blends). Goal: LevelDraw within 1.3x of LevelFloor.
 // LevelZoomCopies: the memory scaled copies hold after the camera zoomed through a few sizes.
+// LevelGhost/off|on: one whole frame of the level as a window runs it (the step, then the software
+// draw), without and with the ghost of a best run beside the player; LevelGhostStep the step alone
+// (headless). Goal: the ghost's frame within 1.3x of the frame without it.
 // LevelFirstLoad: building the level's scene from its files in a fresh runtime, no frame run.
 // Goal: under 30 ms.
 //
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -25,6 +29,10 @@
 #include <vector>
 
 #include "app/game_runtime.hpp"
+#include "app/ghost_run.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/core/tags.hpp"
+#include "platform/scene/asset_library.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/detail/sdl_renderer.hpp"
@@ -200,6 +208,44 @@ void LevelFloor(benchmark::State& state, const std::string& scene) {
     CountCopies(state, rects);
 }
 
+/// A ghost walking ahead of the player: its pose two seconds in, moved a little every frame.
+std::unique_ptr<GhostView> WalkingGhost(World& world) {
+    const SceneObject* player = world.FindWithTag(tags::kPlayer);
+    if (!player) return nullptr;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "emberline-bench-ghost.run";
+    {
+        std::ofstream out(file, std::ios::binary);
+        GhostPose pose = PoseOf(*player);
+        for (int i = 0; i < 600; ++i, pose.position.x += 0.05f) out << FormatPose(pose);
+    }
+    auto ghost = std::make_unique<GhostView>(world.Get<AssetLibrary>(), world.GetLog());
+    const bool loaded = ghost->Load(file);
+    std::filesystem::remove(file);
+    return loaded ? std::move(ghost) : nullptr;
+}
+
+void LevelGhost(benchmark::State& state, const std::string& scene, bool withGhost, bool draw) {
+    std::string error;
+    std::optional<SceneList> scenes = ShippedScenes(error);
+    if (!scenes) return state.SkipWithError(error.c_str());
+    LevelRun run(scene, *scenes);
+    if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
+    World& world = run.Runtime().GetWorld();
+    std::unique_ptr<GhostView> ghost = withGhost ? WalkingGhost(world) : nullptr;
+    if (withGhost && !ghost) return state.SkipWithError("no player to take the ghost's pose from");
+    LevelPicture level(world);
+    level.pass.Draw(world, ghost ? &ghost->Companion() : nullptr);
+    int frame = 0;
+    for (auto _ : state) {
+        world.RunFrame(kFrame);
+        if (ghost) ghost->ShowFrame(frame++ % 600);
+        if (draw) {
+            level.pass.Draw(world, ghost ? &ghost->Companion() : nullptr);
+            benchmark::DoNotOptimize(level.picture.Pixel(0, 0));
+        }
+    }
+}
+
 void LevelFirstLoad(benchmark::State& state, const std::string& scene) {
     std::string error;
     std::optional<SceneList> scenes = ShippedScenes(error);
@@ -238,6 +284,13 @@ void LevelFirstLoad(benchmark::State& state, const std::string& scene) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LevelFirstLoad/" + name).c_str(), LevelFirstLoad, scene)
             ->Unit(benchmark::kMillisecond);
+        for (bool on : {false, true}) {
+            const std::string ghost = on ? "/on" : "/off";
+            benchmark::RegisterBenchmark(("LevelGhost/" + name + ghost).c_str(), LevelGhost, scene, on, true)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("LevelGhostStep/" + name + ghost).c_str(), LevelGhost, scene, on, false)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     return true;
 }();

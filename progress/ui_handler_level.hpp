@@ -57,6 +57,9 @@ public:
     /// Returns the stars, 0 to 3.
     int ShowRating(float percent);
 
+    /// True once the end zone has shown this run's result.
+    bool LevelFinished() const { return levelFinished_; }
+
     /// The stored percentage text, "73%".
     static std::string StoredPercentText(float percent);
     /// The percentage as the dialog shows it, "73 %".

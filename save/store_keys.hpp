@@ -30,6 +30,7 @@ inline constexpr std::string_view kResolutionNumber = "resolutionNumber";  // in
 inline constexpr std::string_view kLanguageNumber = "languageNumber";      // int
 inline constexpr std::string_view kFps = "FPS";                            // int, frames per second
 inline constexpr std::string_view kActualButton = "ActualButton";          // string, a control's tag
+inline constexpr std::string_view kGhostRun = "ghostRun";  // int, 1: race the ghost of each level's best run
 
 // Built names. Chest kinds run from 1 to 3; levels and item indexes from 0.
 

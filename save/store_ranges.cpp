@@ -42,6 +42,7 @@ std::optional<IntRange> IntRangeOf(std::string_view key) {
     if (key == kDificulty) return IntRange{0, dificulty::kExtreme};
     if (key == kActualLvl) return IntRange{0, kLevelCount};
     if (key == kCoins) return kCounter;
+    if (key == kGhostRun) return kFlag;
     if (key == kEquipedSkin || key == kSelectedSkin) return Index(kSkinCount);
     if (key == kEquipedWeapon || key == kSelectedWeapon) return Index(kWeaponCount);
     if (key == kEquipedBonus || key == kSelectedBonus) return Index(kBonusCount);

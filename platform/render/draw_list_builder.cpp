@@ -40,13 +40,15 @@ Vector2 DrawListBuilder::Projection::ToPixels(Vector2 world) const {
     return {screen.x, view.pixels.y - screen.y};
 }
 
-void DrawListBuilder::Build(const World& world, Vector2 pixels, DrawList& out, Vector2 followShift) {
+void DrawListBuilder::Build(const World& world, Vector2 pixels, DrawList& out, Vector2 followShift,
+                             const World* companion) {
     out.Reset();
     out_ = &out;
     stats_ = {};
     pixels_ = glm::max(pixels, Vector2(1, 1));
     display_ = world.Find<Display>();
     Collect(world);
+    if (companion) CollectCompanion(*companion);
     if (cameras_.empty()) out.AddClear({0, 0, 0, 1});
     const CameraBrain* brain = world.Find<CameraBrain>();
     followShift_ = brain && brain->Active() ? followShift : Vector2(0, 0);
@@ -72,6 +74,16 @@ void DrawListBuilder::Collect(const World& world) {
             std::swap(cameras_[j], cameras_[j - 1]);
         }
     }
+}
+
+void DrawListBuilder::CollectCompanion(const World& companion) {
+    const std::size_t cameras = cameras_.size();
+    companion.ForEachObject([this](SceneObject& object) {
+        if (!object.ActiveInScene()) return false;
+        for (const auto& owned : object.Components()) CollectComponent(object, *owned);
+        return true;
+    });
+    cameras_.resize(cameras);  // it is seen through the live world's cameras only
 }
 
 void DrawListBuilder::CollectComponent(const SceneObject& object, const Component& component) {

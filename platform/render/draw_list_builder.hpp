@@ -47,7 +47,11 @@ public:
     /// Fills `out` (reset first) for a picture of `pixels`. `followShift` (world units) moves the
     /// view of every camera that follows follow cameras while one is live: how far interpolation
     /// moved the followed target, so the target stays put on screen.
-    void Build(const World& world, Vector2 pixels, DrawList& out, Vector2 followShift = {0, 0});
+    /// `companion`, when given, is a world of its own whose sprites are drawn among the live
+    /// world's through the live world's cameras (the ghost of a best run): it never joins the live
+    /// world, so nothing there sees it.
+    void Build(const World& world, Vector2 pixels, DrawList& out, Vector2 followShift = {0, 0},
+               const World* companion = nullptr);
     const DrawStats& Stats() const { return stats_; }
     /// Texture filtering of the backend: smoothed textures are sampled a quarter pixel inside
     /// each picture's edges, so neighbours in a sheet or tile set do not bleed in.
@@ -70,6 +74,7 @@ private:
     };
 
     void Collect(const World& world);
+    void CollectCompanion(const World& companion);
     void CollectComponent(const SceneObject& object, const Component& component);
     void DrawCamera(const Camera& camera, bool first);
     void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);

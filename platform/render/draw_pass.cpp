@@ -19,7 +19,7 @@ Transform* FollowedTarget(const World& world) {
 }
 }  // namespace
 
-void DrawPass::Draw(World& world) {
+void DrawPass::Draw(World& world, const World* companion) {
     BodyInterpolation* interpolation = world.Find<BodyInterpolation>();
     Transform* target = FollowedTarget(world);
     const Vector3 simulated = target ? target->Position() : Vector3(0, 0, 0);
@@ -28,7 +28,7 @@ void DrawPass::Draw(World& world) {
     const Display* display = world.Find<Display>();
     const TextureFilter filter = display ? display->Filter() : TextureFilter::Nearest;
     builder_.SetFilter(filter);
-    builder_.Build(world, backend_.OutputSize(), list_, shift);
+    builder_.Build(world, backend_.OutputSize(), list_, shift, companion);
     if (interpolation) interpolation->Restore();
     backend_.SetTextureFilter(filter);
     backend_.Render(list_);

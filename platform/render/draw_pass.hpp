@@ -18,8 +18,9 @@ public:
     DrawPass(const DrawPass&) = delete;
     DrawPass& operator=(const DrawPass&) = delete;
 
-    /// Draws the world as it stands (call it after World::RunFrame).
-    void Draw(World& world);
+    /// Draws the world as it stands (call it after World::RunFrame), with the sprites of
+    /// `companion` among its own (see DrawListBuilder::Build).
+    void Draw(World& world, const World* companion = nullptr);
     /// What the last Draw drew.
     const DrawList& List() const { return list_; }
     const DrawStats& Stats() const { return builder_.Stats(); }

@@ -119,6 +119,7 @@ bool SceneManager::Finish(Pending& pending) {
     lastErrors_.clear();
     world_.ClearScene();
     activeName_ = pending.name;
+    if (beforeLive_) beforeLive_(activeName_);
     world_.MakeLive(pending.build->Roots());
     if (pending.load) {
         pending.load->progress_ = 1.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ public:
 
     void SwitchScene() override;
 
+    /// Told the name of each scene as it is about to go live: the old scene is gone, the new one's
+    /// objects have had no calls yet (a level's run starts here).
+    void SetBeforeLive(std::function<void(const std::string& name)> listener) { beforeLive_ = std::move(listener); }
+
 private:
     struct Pending {
         std::string name;
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<Pending> pending_;
     std::string activeName_;
     std::vector<std::string> lastErrors_;
+    std::function<void(const std::string&)> beforeLive_;
 };
 
 }  // namespace ember

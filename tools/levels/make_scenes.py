@@ -468,13 +468,24 @@ def loading_screen():
                [label("Text", "Loading…", font=32, pos=(0, 48), size=(400, 48)), bar], active=False)
 
 
+def ghost_toggle(button, path):
+    """Makes `button` the switch for racing the level's best run: its click flips the stored choice."""
+    for c in button["components"]:
+        if c["type"] == "Button":
+            c["fields"]["onClick"] = [c["fields"]["onClick"][0],
+                                      {"target": path, "component": "GhostToggle", "method": "Toggle"}]
+    button["components"].append(comp("GhostToggle", label=f"{path}/Label", onText="Ghost: on", offText="Ghost: off"))
+
+
 def difficulty_scene():
     base = "Canvas/Panel"
-    choices = [("Easy", "Easy"), ("Normal", "Normal"), ("Extreme", "Extreme"), ("Back", "Back")]
+    choices = [("Easy", "Easy"), ("Normal", "Normal"), ("Extreme", "Extreme"), ("Ghost", "Ghost: off"),
+               ("Back", "Back")]
     buttons = [menu_button(name, text, f"{base}/{name}",
                            [{"target": "Canvas", "component": "SelectLVLDificulty", "method": name}], "Canvas",
-                           pos=(150, 110 - 80 * i), size=(192, 56), font=26)
+                           pos=(150, 110 - 72 * i), size=(192, 56), font=26)
                for i, (name, text) in enumerate(choices)]
+    ghost_toggle(buttons[3], f"{base}/Ghost")
     arrow = arrow_navigator("Arrow", [f"{base}/{c[0]}" for c in choices], "Canvas", x=20, first_y=110)
     rows = [result_row("Chest1", 0, "0 / 2", 110), result_row("Chest2", 1, "0 / 4", 50),
             result_row("Chest3", 2, "0 / 5", -10), result_row("Coins", 3, "0", -70)]
