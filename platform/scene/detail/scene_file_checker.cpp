@@ -38,24 +38,26 @@ private:
         for (PlanComponent& component : node.components) CheckComponent(index, component);
     }
 
+    // The places are only spelled out for an error: a level has thousands of fields and nearly
+    // all of them are fine.
     void CheckComponent(int node, PlanComponent& component) {
-        std::string place = plan_.Place(node, component.scope) + ": component \"" + component.type + "\": ";
+        auto place = [&] { return plan_.Place(node, component.scope) + ": component \"" + component.type + "\": "; };
         const TypeInfo* info = registry_.Find(component.type);
-        if (!info) return errors_.push_back(place + "no component type has this name");
+        if (!info) return errors_.push_back(place() + "no component type has this name");
         if (info->type == typeid(Transform)) {
-            return errors_.push_back(place + "every object has one; set it with the object's \"transform\"");
+            return errors_.push_back(place() + "every object has one; set it with the object's \"transform\"");
         }
-        if (!info->create) return errors_.push_back(place + "is abstract; name one of its concrete types");
+        if (!info->create) return errors_.push_back(place() + "is abstract; name one of its concrete types");
         for (PlanField& field : component.fields) CheckField(node, *info, field);
     }
 
     void CheckField(int node, const TypeInfo& type, PlanField& field) {
-        std::string where = plan_.Place(node, field.scope) + ": field " + type.name + "." + field.name + ": ";
+        auto where = [&] { return plan_.Place(node, field.scope) + ": field " + type.name + "." + field.name + ": "; };
         const FieldInfo* info = type.FindField(field.name);
-        if (!info) return errors_.push_back(where + type.name + " has no field of this name");
+        if (!info) return errors_.push_back(where() + type.name + " has no field of this name");
         ValueContext context(plan_, registry_, assets_, layers_, field.scope);
         std::string problem = ApplyValue(*field.value, *info->ops, nullptr, context);
-        if (!problem.empty()) return errors_.push_back(where + problem);
+        if (!problem.empty()) return errors_.push_back(where() + problem);
         field.valid = true;
     }
 
