@@ -12,7 +12,8 @@ struct DataCheckResult {
 };
 
 /// Checks the game's data under `dataRoot`: every JSON file (.json, .tmj) parses, the scene list
-/// loads, and every listed scene builds without a problem. Touches no user data.
+/// loads, every listed scene builds without a problem, and every shipped file has a licence
+/// (CheckLicences). Touches no user data.
 DataCheckResult CheckData(const std::filesystem::path& dataRoot);
 
 }  // namespace ember
