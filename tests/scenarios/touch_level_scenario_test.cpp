@@ -101,6 +101,20 @@ TEST(TouchLevel, TheStickDrivesThePlayerOnPhonesOnly) {
     }
 }
 
+// The thumb's pause button pauses the level like Escape; the pause menu then covers the controls.
+TEST(TouchLevel, ThePauseButtonPausesAndThePauseMenuCoversTheControls) {
+    ScenarioFolder folder;
+    const TouchRun run = Play(folder, "1Game", "5 click Canvas/TouchControls/Pause\n10 click Canvas/TouchControls/Jump\n", 15);
+    EXPECT_EQ(run.report["timeScale"], 0.0);
+    EXPECT_TRUE(ActiveInScene(run.report, "Canvas/PauseMenu"));
+    bool covered = false;
+    for (const Json& line : run.report["log"]) {
+        covered |= line["message"].get<std::string>().find("the pointer landed on \"Canvas/PauseMenu\"") !=
+                   std::string::npos;
+    }
+    EXPECT_TRUE(covered) << "a touch on the jump button reaches the pause menu instead";
+}
+
 // Moved in the editor and saved: the jump button stands there in the level played next (reached
 // through the menus, as a player gets there) and again after the game is started anew.
 TEST(TouchLevel, ADraggedJumpButtonStaysMovedInTheNextLevelAndAfterARestart) {

@@ -54,9 +54,10 @@ def live_control(tag, action, frame, pos, scale):
 def touch_controls_prefab():
     """The on-screen controls of every level, and a dash button: shown on phones only, faded to the
     player's opacity.
-    The pause button sits at the right edge, under the right thumb, and drives the pause action the
-    level canvas already answers (Escape and the start button do the same)."""
-    pause = obj("Pause", [rect(anchor=(1, 0), pivot=(1, 0), pos=(-24, 500), size=(76, 76)),
+    The pause button, larger than the desktop one in the corner and anchored to the top as that one
+    is (so the two never meet, whatever the screen's shape), sits where the right thumb reaches up,
+    and drives the pause action the level canvas already answers (as Escape and the start button do)."""
+    pause = obj("Pause", [rect(anchor=(1, 1), pivot=(1, 1), pos=(-20, -104), size=(76, 76)),
                           comp("Image", color="#ffffff", sprite=sheet("touch_buttons", 3), pointerTarget=True),
                           comp("TouchButton", action="pause")])
     # The dash has no layout record (save.json keeps the four controls only), so it stays where
