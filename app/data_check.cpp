@@ -80,6 +80,11 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
     }
     CheckSceneList(dataRoot, assets, result);
     for (std::string& problem : CheckLicences(dataRoot)) result.problems.push_back(std::move(problem));
+    std::erase_if(result.problems, [&](const std::string& problem) {
+        if (!problem.starts_with(kDataWarningMark)) return false;
+        result.warnings.push_back(problem);
+        return true;
+    });
     return result;
 }
 

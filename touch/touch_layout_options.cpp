@@ -16,6 +16,9 @@
 namespace ember {
 namespace {
 
+constexpr const char* kLeftHandedText = "touch.left_handed";
+constexpr const char* kRightHandedText = "touch.right_handed";
+
 /// Moves `control` so that its rectangle, as scaled on screen, lands on its mirror image across the
 /// vertical middle of its parent. Works from the area, so it holds whatever the anchors are.
 void MirrorAcrossParent(SceneObject& control) {
@@ -60,7 +63,11 @@ void TouchLayoutOptions::OnStart() {
 void TouchLayoutOptions::Show() {
     if (Slider* slider = opacitySlider.Get()) slider->SetValueSilently(opacity);
     if (TouchControlsOpacity* fade = look.Get()) fade->Apply(opacity);
-    if (TextLabel* label = handLabel.Get()) label->SetText(leftHanded ? "Left-handed" : "Right-handed");
+    if (TextLabel* label = handLabel.Get()) {
+        // The English text stands when there is no string table to take the id from.
+        label->SetText(leftHanded ? "Left-handed" : "Right-handed");
+        label->SetTextId(leftHanded ? kLeftHandedText : kRightHandedText);
+    }
 }
 
 void TouchLayoutOptions::OnOpacityChanged() {

@@ -18,13 +18,15 @@ def licences():
 
 
 def covers(entry):
-    """What a licence covers, in a line: the data folders its patterns reach, or the program."""
+    """What a licence covers, in a line: (English text, text id, its arguments)."""
     if not entry["files"]:
-        return "Covers: the program itself" if entry["name"] == "Emberline" else "Covers: a library the game runs with"
+        if entry["name"] == "Emberline":
+            return "Covers: the program itself", "licences.covers_program", None
+        return "Covers: a library the game runs with", "licences.covers_library", None
     if len(entry["files"]) == 1:
-        return "Covers: " + entry["files"][0]
-    folders = sorted({pattern.split("/")[0] for pattern in entry["files"]})
-    return "Covers: everything in " + ", ".join(folders)
+        return "Covers: " + entry["files"][0], "licences.covers_files", [entry["files"][0]]
+    folders = ", ".join(sorted({pattern.split("/")[0] for pattern in entry["files"]}))
+    return "Covers: everything in " + folders, "licences.covers_folders", [folders]
 
 
 def pages():
@@ -38,13 +40,16 @@ def page_name(n):
 
 def licence_entry(i, entry):
     texts = ", ".join("licenses/" + t for t in entry["texts"])
+    covered, covered_id, covered_args = covers(entry)
     return obj(f"Licence_{i}", [rect(pos=(0, 180 - 124 * i), size=(1040, 112)),
                                 comp("Image", color="#35203a", pointerTarget=False)], [
         label("Name", f"{entry['name']} · {entry['license']}", font=20, color="#fff2b0", pos=(0, 34),
               size=(1000, 26)),
         label("Role", entry["role"], font=16, color="#d8c8b4", pos=(0, 8), size=(1000, 22)),
-        label("Covers", covers(entry), font=16, color="#d8c8b4", pos=(0, -16), size=(1000, 22)),
-        label("Text", "Full text: " + texts, font=16, color="#f08a30", pos=(0, -40), size=(1000, 22)),
+        label("Covers", covered, font=16 if len(covered) < 100 else 14, color="#d8c8b4", pos=(0, -16),
+              size=(1000, 22), text_id=covered_id, text_args=covered_args),
+        label("Text", "Full text: " + texts, font=16, color="#f08a30", pos=(0, -40), size=(1000, 22),
+              text_id="licences.full_text", text_args=[texts]),
     ])
 
 
