@@ -4,6 +4,7 @@
 
 #include "app/game_file_kinds.hpp"
 #include "app/game_scenes.hpp"
+#include "app/licence_check.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
@@ -78,6 +79,12 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
         if (it->is_regular_file(error)) ++result.filesChecked;
     }
     CheckSceneList(dataRoot, assets, result);
+    for (std::string& problem : CheckLicences(dataRoot)) result.problems.push_back(std::move(problem));
+    std::erase_if(result.problems, [&](const std::string& problem) {
+        if (!problem.starts_with(kDataWarningMark)) return false;
+        result.warnings.push_back(problem);
+        return true;
+    });
     return result;
 }
 

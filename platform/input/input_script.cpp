@@ -216,8 +216,10 @@ bool ParseDrag(CommandArgs& args, ScriptEntry& entry) {
     return true;
 }
 
+/// `pointer down|up|move X Y [FINGER]`: FINGER 0 is the mouse (the default), 1 and up the fingers
+/// of a touch screen, so a script can hold the stick with one finger and tap a button with another.
 bool ParsePointer(CommandArgs& args, ScriptEntry& entry) {
-    if (!args.Expect(3)) return false;
+    if (!args.ExpectAtLeast(3) || (args.Count() > 4 && !args.Expect(4))) return false;
     const std::string& kind = args.Word(0);
     PointerEvent event;
     if (kind == "down")
@@ -233,6 +235,18 @@ bool ParsePointer(CommandArgs& args, ScriptEntry& entry) {
     std::optional<Vector2> position = args.Pair(1, "X", "Y");
     if (!position) return false;
     event.position = *position;
+    if (args.Count() == 4) {
+        const std::string& fingerText = args.Word(3);
+        int finger = 0;
+        auto parsed = std::from_chars(fingerText.data(), fingerText.data() + fingerText.size(), finger);
+        if (parsed.ec != std::errc() || parsed.ptr != fingerText.data() + fingerText.size() || finger < 0 ||
+            finger > kMaxScriptFinger || std::to_string(finger) != fingerText) {
+            args.Refuse("finger " + Quoted(fingerText) + " is not a whole number from 0 to " +
+                        std::to_string(kMaxScriptFinger));
+            return false;
+        }
+        event.finger = finger;
+    }
     entry.event = event;
     return true;
 }
@@ -300,7 +314,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
     {"key", "FRAME key NAME down|up|tap", &ParseKey},
     {"click", "FRAME click PATH", &ParseClick},
     {"drag", "FRAME drag PATH DX DY", &ParseDrag},
-    {"pointer", "FRAME pointer down|up|move X Y", &ParsePointer},
+    {"pointer", "FRAME pointer down|up|move X Y [FINGER]", &ParsePointer},
     {"gamepad",
      "FRAME gamepad ID button NAME down|up, FRAME gamepad ID axis NAME VALUE or FRAME gamepad ID removed",
      &ParseGamepad},
@@ -562,8 +576,8 @@ std::string FormatInputFrame(int frame, const InputFrame& input) {
         out += prefix + "key " + ScriptName(key.key) + (key.kind == KeyEvent::Kind::Up ? " up\n" : " down\n");
     }
     for (const PointerEvent& pointer : input.pointer) {
-        out += prefix + "pointer " + std::string(PointerKindName(pointer.kind)) + " " +
-               Pair(pointer.position) + "\n";
+        out += prefix + "pointer " + std::string(PointerKindName(pointer.kind)) + " " + Pair(pointer.position) +
+               (pointer.finger != 0 ? " " + std::to_string(pointer.finger) : std::string()) + "\n";
     }
     for (const ActionEvent& action : input.actions) {
         out += prefix + std::string(ActionCommand(action.kind)) + " " + ScriptName(action.action);

@@ -17,13 +17,16 @@ namespace ember {
 ///
 ///     0   axis move 1 0            10  press jump          20 hold attack     25 release attack
 ///     12  key Space down|up|tap    40  click Canvas/Start  50 drag Canvas/Jump 30 -10
-///     60  pointer down|up|move 640 360                     70 quit
+///     60  pointer down|up|move 640 360 [FINGER]            70 quit
 ///     80  gamepad 0 button a down|up   81 gamepad 0 axis leftx -0.5   82 gamepad 0 removed
 ///
 /// The gamepad commands exist so a recording of a played run replays exactly.
 /// A name with spaces (a key "Left Shift", an object "Level 1") may be written as it is or in double
 /// quotes; a quoted name keeps `#` and takes the escapes \" \\ \n. Lines may come in any frame
 /// order; commands of one frame apply in the order of their lines.
+/// The highest finger number a script may name (`pointer down X Y FINGER`); 0 is the mouse.
+inline constexpr int kMaxScriptFinger = 9;
+
 class InputScript final {
 public:
     InputScript() = default;

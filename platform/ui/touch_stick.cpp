@@ -40,11 +40,12 @@ void TouchStick::OnPress(const PointerInfo& info) {
 void TouchStick::OnDragMove(const PointerInfo& info) {
     Rectangle* rect = GetObject().GetComponent<Rectangle>();
     if (!held_ || !rect || range <= 0) return;
-    Vector2 offset = PointerInParent(info.position) - pressPoint_;
-    float length = glm::length(offset);
-    if (length > range) offset *= range / length;
-    rect->SetAnchoredPosition(home_ + offset);
-    Send(offset / range);
+    const Vector2 pushed = PointerInParent(info.position) - pressPoint_;
+    const float length = glm::length(pushed);
+    const bool full = length > range;
+    rect->SetAnchoredPosition(home_ + (full ? pushed * (range / length) : pushed));
+    // A push past the rim is the full push: straight along an axis it reads exactly 1, as a key does.
+    Send(full ? pushed / length : pushed / range);
 }
 
 void TouchStick::LetGo() {

@@ -40,6 +40,8 @@ std::string Describe(const WidgetEvent& event) {
     return "drag " + ShortPrefix(event.path) + " " + std::to_string(event.offset.x) + " " + std::to_string(event.offset.y);
 }
 
+bool IsPrimary(int finger) { return finger <= 1; }
+
 }  // namespace
 
 SceneObject* UiSystem::ReceiverAt(SceneObject* hit) const {
@@ -61,12 +63,12 @@ void UiSystem::Send(SceneObject* object, const PointerInfo& info, Call call) {
     }
 }
 
-PointerInfo UiSystem::Info(Vector2 screen, SceneObject* hit) const {
+PointerInfo UiSystem::Info(const Press& press, Vector2 screen, SceneObject* hit) const {
     PointerInfo info;
     info.position = screen;
-    info.pressPosition = pressPosition_;
+    info.pressPosition = press.pressPosition;
     info.hit = hit;
-    info.dragging = dragging_;
+    info.dragging = press.dragging;
     return info;
 }
 
@@ -76,7 +78,7 @@ void UiSystem::UpdateHover(Vector2 screen) {
     SceneObject* hit = Raycast(screen);
     newChain_.clear();
     for (SceneObject* object = hit; object; object = object->Parent()) newChain_.emplace_back(object);
-    PointerInfo info = Info(screen, hit);
+    PointerInfo info = Info(primary_, screen, hit);
     for (const Ref<SceneObject>& old : hoverChain_) {
         if (old && !Contains(newChain_, old.Get())) {
             Send(old.Get(), info, [](PointerReceiver& r, const PointerInfo& i) { r.OnHoverEnd(i); });
@@ -90,51 +92,67 @@ void UiSystem::UpdateHover(Vector2 screen) {
     hoverChain_.swap(newChain_);
 }
 
-void UiSystem::PointerDown(Vector2 screen) {
-    // A release that never came (a lost window focus): finish that press first.
-    if (pointerDown_) PointerUp(screen);
+SceneObject* UiSystem::HitFor(int finger, Vector2 screen) {
+    if (!IsPrimary(finger)) return Raycast(screen);
     UpdateHover(screen);
-    SceneObject* hit = Hovered();
-    SceneObject* target = ReceiverAt(hit);
-    pointerDown_ = true;
-    dragging_ = false;
-    tapAllowed_ = true;
-    pressPosition_ = dragFrom_ = screen;
-    pressTarget_.Reset(target);
-    SetFocus(target && target->GetComponent<Selectable>() ? target : nullptr);
-    Send(target, Info(screen, hit), [](PointerReceiver& r, const PointerInfo& i) { r.OnPress(i); });
+    return Hovered();
 }
 
-void UiSystem::PointerMove(Vector2 screen) { Move(screen, false); }
+UiSystem::Press& UiSystem::PressOf(int finger) {
+    if (IsPrimary(finger)) return primary_;
+    for (FingerPress& entry : otherFingers_) {
+        if (entry.finger == finger) return entry.press;
+    }
+    return otherFingers_.emplace_back(FingerPress{finger, Press{}}).press;
+}
 
-void UiSystem::Move(Vector2 screen, bool forceDrag) {
-    UpdateHover(screen);
-    SceneObject* target = pressTarget_.Get();
-    if (!pointerDown_ || !target) return;
-    if (!dragging_) {
-        float moved = glm::distance(screen, pressPosition_);
+void UiSystem::PointerDown(Vector2 screen, int finger) {
+    // A release that never came (a lost window focus): finish that press first.
+    if (PressOf(finger).down) PointerUp(screen, finger);
+    SceneObject* hit = HitFor(finger, screen);
+    SceneObject* target = ReceiverAt(hit);
+    Press& press = PressOf(finger);
+    press.down = true;
+    press.dragging = false;
+    press.tapAllowed = true;
+    press.pressPosition = press.dragFrom = screen;
+    press.target.Reset(target);
+    if (IsPrimary(finger)) SetFocus(target && target->GetComponent<Selectable>() ? target : nullptr);
+    Send(target, Info(press, screen, hit), [](PointerReceiver& r, const PointerInfo& i) { r.OnPress(i); });
+}
+
+void UiSystem::PointerMove(Vector2 screen, int finger) { Move(screen, finger, false); }
+
+void UiSystem::Move(Vector2 screen, int finger, bool forceDrag) {
+    SceneObject* hit = HitFor(finger, screen);
+    Press& press = PressOf(finger);
+    SceneObject* target = press.target.Get();
+    if (!press.down || !target) return;
+    if (!press.dragging) {
+        float moved = glm::distance(screen, press.pressPosition);
         if (moved == 0 || (!forceDrag && moved < dragThreshold_)) return;
-        dragging_ = true;
-        tapAllowed_ = false;
-        Send(target, Info(screen, Hovered()), [](PointerReceiver& r, const PointerInfo& i) { r.OnDragStart(i); });
-        if (!pressTarget_) return;
+        press.dragging = true;
+        press.tapAllowed = false;
+        Send(target, Info(press, screen, hit), [](PointerReceiver& r, const PointerInfo& i) { r.OnDragStart(i); });
+        if (!press.target) return;
     }
     // The first drag call carries the whole way from the press: nothing below the threshold is lost.
-    PointerInfo info = Info(screen, Hovered());
-    info.delta = screen - dragFrom_;
-    dragFrom_ = screen;
+    PointerInfo info = Info(press, screen, hit);
+    info.delta = screen - press.dragFrom;
+    press.dragFrom = screen;
     Send(target, info, [](PointerReceiver& r, const PointerInfo& i) { r.OnDragMove(i); });
 }
 
-void UiSystem::PointerUp(Vector2 screen) {
-    UpdateHover(screen);
-    if (!pointerDown_) return;
-    SceneObject* target = pressTarget_.Get();
-    PointerInfo info = Info(screen, Hovered());
-    bool tap = tapAllowed_ && target && ReceiverAt(Hovered()) == target;
-    bool dragged = dragging_;
-    pointerDown_ = dragging_ = tapAllowed_ = false;
-    pressTarget_.Reset();
+void UiSystem::PointerUp(Vector2 screen, int finger) {
+    SceneObject* hit = HitFor(finger, screen);
+    Press& press = PressOf(finger);
+    if (!press.down) return;
+    SceneObject* target = press.target.Get();
+    PointerInfo info = Info(press, screen, hit);
+    bool tap = press.tapAllowed && target && ReceiverAt(hit) == target;
+    bool dragged = press.dragging;
+    press.down = press.dragging = press.tapAllowed = false;
+    press.target.Reset();
     Ref<SceneObject> alive(target);
     Send(target, info, [](PointerReceiver& r, const PointerInfo& i) { r.OnRelease(i); });
     if (tap && alive) Send(target, info, [](PointerReceiver& r, const PointerInfo& i) { r.OnTap(i); });
@@ -144,9 +162,9 @@ void UiSystem::PointerUp(Vector2 screen) {
 void UiSystem::OnPointer(const PointerEvent& event) {
     Vector2 screen{event.position.x, screenSize_.y - event.position.y};
     switch (event.kind) {
-        case PointerEvent::Kind::Down: PointerDown(screen); break;
-        case PointerEvent::Kind::Up: PointerUp(screen); break;
-        case PointerEvent::Kind::Move: PointerMove(screen); break;
+        case PointerEvent::Kind::Down: PointerDown(screen, event.finger); break;
+        case PointerEvent::Kind::Up: PointerUp(screen, event.finger); break;
+        case PointerEvent::Kind::Move: PointerMove(screen, event.finger); break;
     }
 }
 
@@ -177,7 +195,7 @@ void UiSystem::OnWidget(const WidgetEvent& event) {
         PointerUp(centre);
         return;
     }
-    Move(centre + event.offset, true);
+    Move(centre + event.offset, 0, true);
     PointerUp(centre + event.offset);
 }
 

@@ -33,9 +33,11 @@ class World;
 /// and announced at its end. It provides itself to the world as its ScreenOverlay, which is how
 /// the draw list builder finds the canvases to draw.
 ///
-/// The pointer: one at a time (mouse or first finger). Each event goes to the topmost pointer
-/// target under it (canvases by draw order, then hierarchy: children over parents, later siblings
-/// over earlier ones); see PointerReceiver for who receives it.
+/// Pointers: the mouse or first finger (the primary pointer, which also hovers and moves the
+/// focus), and each further finger with a press of its own, so a thumb can hold the stick while
+/// the other taps a button. Each event goes to the topmost pointer target under it (canvases by
+/// draw order, then hierarchy: children over parents, later siblings over earlier ones); see
+/// PointerReceiver for who receives it.
 class UiSystem final : public FrameSystem, public PointerHandler, public ScreenOverlay {
 public:
     /// Receives what an on-screen stick sends: a 2D action's value.
@@ -62,9 +64,10 @@ public:
     CallbackList<TextLabel&>& GlyphsRebuilt() { return glyphsRebuilt_; }
 
     // ---- pointer, in screen pixels with y up ----
-    void PointerDown(Vector2 screen);
-    void PointerMove(Vector2 screen);
-    void PointerUp(Vector2 screen);
+    /// `finger`: 0 the mouse, 1 and up the fingers of a touch screen (0 and 1 are the primary pointer).
+    void PointerDown(Vector2 screen, int finger = 0);
+    void PointerMove(Vector2 screen, int finger = 0);
+    void PointerUp(Vector2 screen, int finger = 0);
     /// A raw device event: window pixels, y down.
     void OnPointer(const PointerEvent& event) override;
     /// An input script's click (press and release at the centre of the widget at the path) or
@@ -76,9 +79,9 @@ public:
     /// How far (pixels) a pressed pointer must move before the press becomes a drag.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
     SceneObject* Hovered() const;
-    /// The object that took the current press, or nullptr.
-    SceneObject* Pressed() const { return pressTarget_.Get(); }
-    bool Dragging() const { return dragging_; }
+    /// The object that took the primary pointer's current press, or nullptr.
+    SceneObject* Pressed() const { return primary_.target.Get(); }
+    bool Dragging() const { return primary_.dragging; }
 
     // ---- focus (keyboard and gamepad navigation) ----
     /// The widget keys act on; a press moves it to the pressed widget (or clears it).
@@ -103,6 +106,8 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void QueueText(TextLabel& text);
+    /// Keeps `text` (which has a text id) to be refilled when the selected language changes.
+    void WatchLocalizedText(TextLabel& text);
 
     /// Step 8: lays out the texts changed this frame and announces them.
     void EndFrame() override;
@@ -115,14 +120,32 @@ private:
 
     const std::vector<Graphic*>& DrawList() const;
     void CollectGraphics(SceneObject& object) const;
+    /// One pointer's press, from down to up.
+    struct Press {
+        bool down = false;
+        bool dragging = false;
+        bool tapAllowed = false;
+        Vector2 pressPosition{0, 0};
+        Vector2 dragFrom{0, 0};
+        Ref<SceneObject> target;
+    };
+    struct FingerPress {
+        int finger = 0;
+        Press press;
+    };
+
     SceneObject* ReceiverAt(SceneObject* hit) const;
     template <class Call>
     void Send(SceneObject* object, const PointerInfo& info, Call call);
-    PointerInfo Info(Vector2 screen, SceneObject* hit) const;
+    PointerInfo Info(const Press& press, Vector2 screen, SceneObject* hit) const;
     void UpdateHover(Vector2 screen);
-    void Move(Vector2 screen, bool forceDrag);
+    /// The primary pointer hovers; the others only look at what is under them.
+    SceneObject* HitFor(int finger, Vector2 screen);
+    Press& PressOf(int finger);
+    void Move(Vector2 screen, int finger, bool forceDrag);
     SceneObject* WidgetAt(const WidgetEvent& event);
     void RefreshLook(SceneObject* object);
+    void RefillLocalizedTexts();
 
     World& world_;
     Vector2 screenSize_{1280, 720};
@@ -132,6 +155,9 @@ private:
     CallbackList<TextLabel&> glyphsRebuilt_;
     std::vector<Ref<TextLabel>> textQueue_;
     std::vector<Ref<TextLabel>> textsFlushing_;
+    std::vector<Ref<TextLabel>> localizedTexts_;
+    std::size_t localizedTextsPruneAt_ = 64;
+    std::uint64_t localeVersion_ = 0;
 
     std::vector<CanvasEntry> canvases_;
     std::uint64_t canvasesAdded_ = 0;
@@ -140,12 +166,8 @@ private:
     std::unique_ptr<WidgetPainter> painter_;
 
     float dragThreshold_ = 5;
-    bool pointerDown_ = false;
-    bool dragging_ = false;
-    bool tapAllowed_ = false;
-    Vector2 pressPosition_{0, 0};
-    Vector2 dragFrom_{0, 0};
-    Ref<SceneObject> pressTarget_;
+    Press primary_;
+    std::vector<FingerPress> otherFingers_;  // fingers 2 and up, kept once seen (a few at most)
     std::vector<Ref<SceneObject>> hoverChain_;  // the hovered object and everything above it
     std::vector<Ref<SceneObject>> newChain_;
     Ref<SceneObject> focused_;

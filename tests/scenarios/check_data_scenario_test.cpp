@@ -51,6 +51,13 @@ TEST_F(CheckDataScenario, TheShippedDataHasNoProblems) {
     EXPECT_THAT(run.out, HasSubstr(" 0 problem(s)"));
 }
 
+TEST_F(CheckDataScenario, AFileNoLicenceCoversIsADataError) {
+    std::ofstream(data_ / "sprites" / "borrowed.gif", std::ios::binary) << "not ours";
+    GameRun run = Check();
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("sprites/borrowed.gif: no licence covers this file"));
+}
+
 TEST_F(CheckDataScenario, ACreditsAddressThatIsNotHttpIsADataError) {
     Edit("menus/credits.json", R"("url": "https://[^"]*")", R"("url": "file:///etc/passwd")");
     GameRun run = Check();

@@ -114,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"EnterOnStartOpensTheLevelMap", "5 key Return tap\n", "Selection", "", 1.0},
         MenuCase{"ClickOnStartOpensTheLevelMap", "5 click Canvas/Main/Start\n", "Selection", "", 1.0},
+        // The controls button picks the page for the platform (the keyboard page here) and, unlike
+        // the menu's other pages, leaves the game's time running.
         MenuCase{"ArrowDownTwiceOpensControls", "5 press down\n8 press down\n11 press submit\n", "Start",
-                 "Canvas/Controls", 0.0},
+                 "Canvas/Controls", 1.0},
         MenuCase{"ArrowWrapsUpToQuit", "5 press up\n8 press submit\n", "Start", "", 1.0},
         MenuCase{"ControlsBackReturns", "5 click Canvas/Main/Controls\n15 click Canvas/Controls/Back\n", "Start",
                  "Canvas/Main", 1.0},

@@ -11,6 +11,8 @@ import os
 
 from levelkit import (DATA, MUSIC_MENU, SFX, SKINS, arrow_navigator, at, comp, image, label, menu_button, obj,
                       rect, sheet, stretch, write_json)
+import licence_pages
+import touchkit
 
 DESIGN = [1280, 720]
 MUSIC_MAP = "audio/music/map.wav"
@@ -73,6 +75,7 @@ def level_canvas(player_paths, follow_camera):
         ui_sounds(),
     ], [
         health_bar(player_paths),
+        {"prefab": "TouchControls"},  # phones only; under the pause and game-over screens
         obj("PauseButton", [
             rect(anchor=(1, 1), pivot=(1, 1), pos=(-24, -24), size=(64, 64)),
             comp("Image", color="#ffffff", sprite=sheet("ui_pause"), pointerTarget=True),
@@ -220,13 +223,16 @@ def credits_page():
         ]))
     back = menu_button("Back", "Back", f"{base}/Back",
                        [{"target": "Pages/Credits", "component": "UIManager", "method": "resume"}],
-                       "Canvas", pos=(0, -300), size=(192, 64))
-    names = [f"{base}/Credit_{i}" for i in range(len(credits))] + [f"{base}/Back"]
+                       "Canvas", pos=(-110, -300), size=(192, 64))
+    licences = menu_button("Licences", "Licences", f"{base}/Licences",
+                           [{"target": "Pages/Licences_0", "component": "UIManager", "method": "pause"}],
+                           "Canvas", pos=(110, -300), size=(192, 64))
+    names = [f"{base}/Credit_{i}" for i in range(len(credits))] + [f"{base}/Licences", f"{base}/Back"]
     arrow = arrow_navigator("Arrow", names, "Canvas", x=-510, first_y=200)
     return obj("Credits", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True),
                            comp("OpenURL")],
                [label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))] + entries +
-               [back, arrow], active=False)
+               [licences, back, arrow], active=False)
 
 
 def options_page():
@@ -249,7 +255,8 @@ def main_panel():
     buttons = [
         ("Start", "Start", [{"target": "Canvas", "component": "Start_game", "method": "Start_Game"}]),
         ("Options", "Options", [{"target": "Pages/Options", "component": "UIManager", "method": "pause"}]),
-        ("Controls", "Controls", [{"target": "Pages/Controls", "component": "UIManager", "method": "pause"}]),
+        ("Controls", "Controls", [{"target": "Canvas", "component": "OpenControllersPcMobile",
+                                   "method": "ChoosePlatform"}]),
         ("Credits", "Credits", [{"target": "Pages/Credits", "component": "UIManager", "method": "pause"}]),
         ("Quit", "Quit", [{"target": "Canvas", "component": "Start_game", "method": "Quit"}]),
     ]
@@ -289,19 +296,26 @@ def start_scene():
         # The menu's pages: showing one hides the main panel (and holds the game's time while it shows).
         obj("Pages", children=[
             obj("Controls", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Controls")]),
+            obj("TouchPage", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/TouchPage")]),
             obj("Credits", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Credits")]),
             obj("Options", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Options")]),
-        ]),
+        ] + licence_pages.licence_page_switches()),
         # Escape, start, east or Backspace closes whichever page is open (each page's Back does
         # nothing while its page is hidden).
-        canvas("Canvas", [comp("Start_game", gameOverScreen="Canvas/Main"), ui_sounds()] + [
+        canvas("Canvas", [comp("Start_game", gameOverScreen="Canvas/Main"), ui_sounds(),
+                          # The controls button: the touch page on phones, the keyboard page elsewhere.
+                          comp("OpenControllersPcMobile", ControlsPc="Canvas/Controls",
+                               ControlsMobile="Canvas/TouchPage", Panel="Canvas/Main")] + [
             comp("ActionEvents", action=action, onPerformed=[
                 {"target": f"Pages/{page}", "component": "UIManager", "method": "Back"}
-                for page in ("Controls", "Credits", "Options")]) for action in ("pause", "back")], [
+                for page in ["Controls", "Credits", "Options", "TouchPage"] + licence_pages.page_names()])
+            for action in ("pause", "back")], [
             main_panel(),
             controls_page("Controls", "Canvas/Controls",
                           [{"target": "Pages/Controls", "component": "UIManager", "method": "resume"}], False),
+            touchkit.touch_page(),
             credits_page(),
+            *licence_pages.licence_pages(),
             options_page(),
         ]),
     ]}
@@ -556,6 +570,7 @@ def star_panel_scene():
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
               "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
 LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
+SCENE_LIST.append(touchkit.EDITOR_SCENE)  # opened by name from the phones' controls page
 
 
 def scene_list():
@@ -568,6 +583,8 @@ def main():
     write_json("scenes/scene_list.json", scene_list())
     write_json("scenes/Start.scene.json", start_scene())
     write_json("scenes/Controls.scene.json", controls_scene())
+    world = menu_world()
+    write_json(f"scenes/{touchkit.EDITOR_SCENE}.scene.json", touchkit.layout_editor_scene(world[0], world[1]))
     write_json("scenes/Selection.scene.json", selection_scene())
     write_json("scenes/Difficulty.scene.json", difficulty_scene())
     write_json("scenes/00_Level Selection.scene.json", star_panel_scene())

@@ -22,7 +22,7 @@ bool Same(const KeyEvent& a, const KeyEvent& b) {
     return a.key == b.key && a.kind == b.kind;
 }
 bool Same(const PointerEvent& a, const PointerEvent& b) {
-    return a.kind == b.kind && a.position == b.position;
+    return a.kind == b.kind && a.position == b.position && a.finger == b.finger;
 }
 bool Same(const ActionEvent& a, const ActionEvent& b) {
     return a.kind == b.kind && a.action == b.action && a.value == b.value;
@@ -135,6 +135,7 @@ TEST(InputScript, EachCommandGivesItsEvent) {
         {"60  pointer down 640 360", 60, Pointer({{PointerKind::Down, {640, 360}}})},
         {"61 pointer up 0 0", 61, Pointer({{PointerKind::Up, {0, 0}}})},
         {"62 pointer move 1.25 -3", 62, Pointer({{PointerKind::Move, {1.25f, -3}}})},
+        {"63 pointer down 10 20 2", 63, Pointer({{PointerKind::Down, {10, 20}, 2}})},
         {"70  quit", 70, Quit()},
         {"80 gamepad 0 button a down", 80, Gamepad({{0, "a", GamepadButtonEvent::Kind::Down}})},
         {"80 gamepad 2 button dpup up", 80, Gamepad({{2, "dpup", GamepadButtonEvent::Kind::Up}})},
@@ -205,6 +206,9 @@ TEST(InputScript, ProblemsNameTheFileTheLineAndWhatIsWrong) {
          "test.txt:1: key: expected down, up or tap after the key name, got \"pressed\""},
         {"5 pointer press 1 2", "test.txt:1: pointer: expected down, up or move, got \"press\""},
         {"5 pointer down 1", "test.txt:1: pointer: missing argument"},
+        {"5 pointer down 1 2 x", "test.txt:1: pointer: finger \"x\" is not a whole number from 0 to 9"},
+        {"5 pointer down 1 2 10", "test.txt:1: pointer: finger \"10\" is not a whole number from 0 to 9"},
+        {"5 pointer down 1 2 3 4", "test.txt:1: pointer: unexpected argument \"4\""},
         {"5 click", "test.txt:1: click: missing argument"},
         {"5 click \"Canvas/Start", "test.txt:1: a quoted name is not closed"},
         {"5 click \"Canvas\" Start", "test.txt:1: click: a name is either one quoted text or plain words"},
@@ -241,7 +245,7 @@ TEST(InputScript, WrittenFramesReadBackTheSame) {
     frames[4] = Widgets({{WidgetKind::Click, "Canvas/Level 1", {0, 0}},
                          {WidgetKind::Drag, "Canvas/Odd\nName", {1e-7f, 3.4e38f}},
                          {WidgetKind::Click, "\"Quoted\"", {0, 0}}});
-    frames[4].pointer = {{PointerKind::Down, {640, 360}}, {PointerKind::Move, {-0.0f, 12.5f}}};
+    frames[4].pointer = {{PointerKind::Down, {640, 360}}, {PointerKind::Move, {-0.0f, 12.5f}, 3}};
     frames[4].actions = {{ActionKind::Hold, "attack", {0, 0}}, {ActionKind::Release, "attack", {0, 0}}};
     frames[6] = Gamepad(
         {{0, "a", GamepadButtonEvent::Kind::Down}, {7, "left shoulder", GamepadButtonEvent::Kind::Up}},

@@ -63,5 +63,38 @@ TEST_F(TouchTest, HidingAHeldControlLetsItsActionGo) {
     EXPECT_THAT(sent, ElementsAre("attack down", "attack up", "move 0.20,0.00", "move 0.00,0.00"));
 }
 
+
+// One thumb on the stick, the other tapping jump: the second finger must not end the stick's press.
+TEST_F(TouchTest, TwoFingersHoldTheStickAndTapAButtonAtOnce) {
+    Rectangle& base = Place("Joystick", {0, 0, 200, 200});
+    TouchStick& stick = Widget<TouchStick>("Knob", {0, 0, 200, 200}, &base.GetObject());
+    stick.range = 50;
+    TouchButton& jump = Widget<TouchButton>("Jump", {600, 0, 100, 100});
+    jump.action = "jump";
+    ui.PointerDown({100, 100}, 1);
+    ui.PointerMove({160, 100}, 1);
+    ui.PointerDown({650, 50}, 2);
+    ui.PointerUp({650, 50}, 2);
+    ui.PointerDown({650, 50}, 2);  // again: the same finger number comes back for the next tap
+    ui.PointerMove({40, 100}, 1);   // the stick still follows its own finger
+    ui.PointerUp({650, 50}, 2);
+    ui.PointerUp({40, 100}, 1);
+    EXPECT_THAT(sent, ElementsAre("move 1.00,0.00", "jump down", "jump up", "jump down", "move -1.0,0.00",
+                                  "jump up", "move 0.00,0.00"));
+    EXPECT_FALSE(stick.IsHeld());
+    EXPECT_FALSE(jump.IsHeld());
+}
+
+// A finger's up without its down (it touched before the game looked) reaches nothing.
+TEST_F(TouchTest, AnUnknownFingerLiftingReleasesNothing) {
+    TouchButton& jump = Widget<TouchButton>("Jump", {0, 0, 100, 100});
+    jump.action = "jump";
+    ui.PointerDown({50, 50}, 1);
+    ui.PointerUp({50, 50}, 3);
+    EXPECT_TRUE(jump.IsHeld());
+    ui.PointerUp({50, 50}, 1);
+    EXPECT_THAT(sent, ElementsAre("jump down", "jump up"));
+}
+
 }  // namespace
 }  // namespace ember::ui_test
