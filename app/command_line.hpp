@@ -40,6 +40,7 @@ struct CommandLine {
     int width = 1280;  ///< screenshot size in pixels
     int height = 720;
     bool checkData = false;
+    bool tiledProject = false;  ///< write the level editor's project into the data root and exit
     bool version = false;
     bool help = false;
 };

@@ -63,6 +63,9 @@ struct SceneDefinition {
     /// A level's Tiled map, relative to the data root ("levels/1.tmj"): its layers and objects
     /// join the scene under a root object named "Level", after the file's own roots.
     std::optional<std::string> map;
+    /// The name of the root that becomes the rock frame around the map (a level's "Bedrock"):
+    /// its TileMap is filled with rock around the map's cells and it is moved to frame them.
+    std::optional<std::string> frame;
 };
 
 }  // namespace ember

@@ -314,7 +314,7 @@ SceneDefinition ParseText(std::string_view text, std::string label, std::vector<
     DataValue root;
     if (std::optional<DataProblem> problem = ParseData(text, label, root)) {
         errors.push_back(problem->Text());
-        return SceneDefinition{std::move(label), {}, std::nullopt};
+        return SceneDefinition{std::move(label), {}, std::nullopt, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }
@@ -324,7 +324,7 @@ SceneDefinition ReadFile(const std::filesystem::path& file, std::string label,
     DataValue root;
     if (std::optional<DataProblem> problem = ReadDataFile(file, label, root)) {
         errors.push_back(problem->Text());
-        return SceneDefinition{std::move(label), {}, std::nullopt};
+        return SceneDefinition{std::move(label), {}, std::nullopt, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }
