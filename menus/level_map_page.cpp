@@ -17,6 +17,7 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kPressMethod = "PressSelection";
+constexpr std::string_view kNumberMark = "{n}";
 
 // The copy's calls of PressSelection go to `target` (when given) with the level's number.
 void PointPresses(Button* button, int level, LevelSelection* target) {
@@ -28,10 +29,16 @@ void PointPresses(Button* button, int level, LevelSelection* target) {
     }
 }
 
-void SetLabel(SceneObject& object, const std::string& text) {
+// The copy's label says the level's number where its template's says "{n}" (the text itself is
+// level data, so it can be translated with the rest).
+void NumberLabel(SceneObject& object, int level) {
     SceneObject* label = object.FindChild("Label");
     TextLabel* widget = label ? label->GetComponent<TextLabel>() : nullptr;
-    if (widget) widget->SetText(text);
+    if (!widget) return;
+    std::string text = widget->Text();
+    for (std::size_t at = text.find(kNumberMark); at != std::string::npos; at = text.find(kNumberMark, at + 1))
+        text.replace(at, kNumberMark.size(), std::to_string(level));
+    widget->SetText(std::move(text));
 }
 
 }  // namespace
@@ -87,7 +94,7 @@ SceneObject* LevelMapPage::AddButton(const LevelEntry& level) {
         const Vector2 point{level.button.x * scale.x - pictureSize.x / 2, pictureSize.y / 2 - level.button.y * scale.y};
         rect->SetAnchoredPosition(medallion->GetComponent<Rectangle>()->AnchoredPosition() + point);
     }
-    SetLabel(copy, std::to_string(level.number));
+    NumberLabel(copy, level.number);
     PointPresses(copy.GetComponent<Button>(), level.number, nullptr);
     copy.SetActive(true);
     return &copy;
@@ -100,7 +107,7 @@ SceneObject* LevelMapPage::AddEntry(const LevelEntry& level, SceneObject& button
         const Vector2 first = rect->AnchoredPosition();
         rect->SetAnchoredPosition({first.x, first.y - rowStep * static_cast<float>(row)});
     }
-    SetLabel(copy, "Level " + std::to_string(level.number));
+    NumberLabel(copy, level.number);
     PointPresses(copy.GetComponent<Button>(), level.number, button.GetComponent<LevelSelection>());
     copy.SetActive(true);
     return &copy;

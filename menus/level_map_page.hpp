@@ -24,10 +24,10 @@ public:
     /// The page of the level list this one shows, from 1.
     int page = 0;
     /// The level button copied for each level: LevelSelection, a Button whose PressSelection call
-    /// gets the level number, a child "Label" with the number. Kept switched off.
+    /// gets the level number, a child "Label" whose "{n}" becomes the number. Kept switched off.
     Ref<SceneObject> medallion;
-    /// The column entry copied for each level ("Level N"): its PressSelection calls go to the
-    /// level's button. Kept switched off; its position is the column's first row.
+    /// The column entry copied for each level (its Label "Level {n}"): its PressSelection calls go
+    /// to the level's button. Kept switched off; its position is the column's first row.
     Ref<SceneObject> entry;
     /// The column's entries after the levels (the other world, back), moved below them in order.
     std::vector<Ref<SceneObject>> after;

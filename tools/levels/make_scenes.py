@@ -352,7 +352,7 @@ def level_medallion(page_path, level, name=None):
              onClick=click_calls(path, press_level(page_path, level, name))),
         comp("button", fx="Canvas", hoverFx=SFX["button_hover"], clicFx=SFX["button_click"]),
         comp("LevelSelection", **stars_fields(path)),
-    ], [label("Label", str(level), font=32), image("Lock", sheet("ui_lock"), size=(48, 48))] + star_row(68),
+    ], [label("Label", str(level) if level else "{n}", font=32), image("Lock", sheet("ui_lock"), size=(48, 48))] + star_row(68),
         active=name == str(level))
 
 
@@ -370,7 +370,7 @@ def map_page(index):
     a column of the same choices with the menu arrow (the arrow only moves up and down). The game
     fills the page from the level list (LevelMapPage)."""
     page_path = f"Canvas/Maps/Map{index + 1}"
-    template = dict(menu_button("LevelEntry", "Level 0", f"{page_path}/LevelEntry",
+    template = dict(menu_button("LevelEntry", "Level {n}", f"{page_path}/LevelEntry",
                                 [press_level(page_path, 0, "LevelButton")], "Canvas", pos=(-460, 260),
                                 size=(200, 46), font=22), active=False)
     column = [("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
@@ -491,6 +491,11 @@ def difficulty_scene():
         ], [
             obj("Backdrops", [stretch()], backdrops),
             label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
+            dict(label("Level", "Level {n}", font=28, color="#f08a30", anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
+                 components=[rect(anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
+                             comp("TextLabel", text="Level {n}", fontSize=28, color="#f08a30", alignment=4, wrap=False,
+                                  pointerTarget=False),
+                             comp("LevelTitle", label="Canvas/Level")]),
             panel,
             loading_screen(),
         ]),
