@@ -33,6 +33,13 @@ public:
         SceneDefinition scene = ReadSceneFile(file, DataFileLabel(dataRoot_, file), errors);
         if (!errors.empty()) return Problem(errors.front());
         files_.insert(Relative(dataRoot_, file));
+        if (scene.furniture) {
+            const LevelList levels = LevelList::Load(dataRoot_, errors);
+            errors.clear();  // the list's own problems are --check-data's
+            AddLevelFurniture(dataRoot_, scene, levels.FindScene(name), errors);
+            if (!errors.empty()) return Problem(errors.front());
+            files_.insert(*scene.furniture);
+        }
         for (const ObjectDef& root : scene.roots) Object(root);
         if (scene.map) Map(*scene.map);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_file_build.hpp"
+#include "platform/system/data_root_check.hpp"
 #include "platform/system/log.hpp"
 
 namespace ember {
@@ -25,17 +26,35 @@ DataValue Text(const std::string& text) {
 std::shared_ptr<SceneDefinition> ComposeLevelScene(const std::filesystem::path& dataRoot, const LevelEntry& level,
                                                    std::vector<std::string>& errors) {
     const std::filesystem::path furniture = dataRoot / level.furniture;
-    auto scene = std::make_shared<SceneDefinition>(
-        ReadSceneFile(furniture, DataFileLabel(dataRoot, furniture), errors));
+    auto scene = std::make_shared<SceneDefinition>();
+    scene->file = DataFileLabel(dataRoot, furniture);
     scene->map = level.map;
-    for (ObjectDef& root : scene->roots) {
-        if (root.name == kFrameRoot) scene->frame = kFrameRoot;
-        if (!root.prefab) continue;
-        if (*root.prefab == kSoundManagerPrefab && !level.music.empty())
-            root.overrides.push_back({"Music", "AudioSource", "clip", Text(level.music)});
-        if (*root.prefab == kBackdropPrefab) root.prefab = level.backdrop;
-    }
+    scene->furniture = level.furniture;
+    AddLevelFurniture(dataRoot, *scene, &level, errors);
     return scene;
+}
+
+void AddLevelFurniture(const std::filesystem::path& dataRoot, SceneDefinition& scene, const LevelEntry* level,
+                       std::vector<std::string>& errors) {
+    if (!scene.furniture) return;
+    const std::filesystem::path file = dataRoot / *scene.furniture;
+    bool climbs = scene.furniture->starts_with('/');
+    for (const auto& part : std::filesystem::path(*scene.furniture)) climbs = climbs || part == "..";
+    std::string outside = climbs ? "leaves the data folder" : OutsideDataRoot(dataRoot, file);
+    if (!outside.empty()) {
+        errors.push_back(scene.file + ": key \"furniture\": \"" + *scene.furniture + "\" " + outside);
+        return;
+    }
+    SceneDefinition furniture = ReadSceneFile(file, DataFileLabel(dataRoot, file), errors);
+    for (ObjectDef& root : furniture.roots) {
+        if (root.name == kFrameRoot) scene.frame = kFrameRoot;
+        if (!root.prefab || !level) continue;
+        if (*root.prefab == kSoundManagerPrefab && !level->music.empty())
+            root.overrides.push_back({"Music", "AudioSource", "clip", Text(level->music)});
+        if (*root.prefab == kBackdropPrefab) root.prefab = level->backdrop;
+    }
+    scene.roots.insert(scene.roots.begin(), std::make_move_iterator(furniture.roots.begin()),
+                       std::make_move_iterator(furniture.roots.end()));
 }
 
 LevelSceneSource::LevelSceneSource(SceneFileContext context, std::shared_ptr<PrefabLibrary> prefabs)

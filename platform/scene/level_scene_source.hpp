@@ -21,6 +21,10 @@ namespace ember {
 /// the map. Problems of the furniture file go to `errors`, each naming it.
 std::shared_ptr<SceneDefinition> ComposeLevelScene(const std::filesystem::path& dataRoot, const LevelEntry& level,
                                                    std::vector<std::string>& errors);
+/// Puts the furniture `scene` names (its key "furniture") before its own roots, with the music and
+/// backdrop of `level` when given (a scene file of a listed level), and frames its map.
+void AddLevelFurniture(const std::filesystem::path& dataRoot, SceneDefinition& scene, const LevelEntry* level,
+                       std::vector<std::string>& errors);
 
 /// Scenes of the levels in data/levels/level_list.json, read once at the first scene asked for.
 /// A scene file of the same name is asked first (GameScenes), so a level may still be written

@@ -11,6 +11,7 @@
 #include "platform/scene/detail/scene_file_expander.hpp"
 #include "platform/scene/detail/level_frame.hpp"
 #include "platform/scene/detail/tiled_plan.hpp"
+#include "platform/scene/level_scene_source.hpp"
 
 namespace ember {
 
@@ -126,6 +127,15 @@ void SceneFileBuild::Prepare() {
         if (!scene) {
             scene = std::make_shared<SceneDefinition>(
                 ReadSceneFile(w.file, DataFileLabel(w.context.dataRoot, w.file), found));
+            // A scene file that names the furniture takes the music and backdrop of its line.
+            if (scene->furniture) {
+                std::vector<std::string> ignored;
+                const LevelList levels = LevelList::Load(w.context.dataRoot, ignored);
+                const std::string name = w.file.filename().string();
+                AddLevelFurniture(w.context.dataRoot, *scene,
+                                  levels.FindScene(name.substr(0, name.size() - std::string_view(".scene.json").size())),
+                                  found);
+            }
         }
         std::string label = scene->file;
         std::optional<std::string> level = scene->map;

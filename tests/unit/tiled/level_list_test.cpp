@@ -139,5 +139,21 @@ TEST_F(LevelListTest, ALevelSceneIsTheFurnitureWithTheLinesMusicAndBackdropThenT
     EXPECT_NE(rock.GetTile(40, 13).id, 0) << "under the map";
 }
 
+TEST_F(LevelListTest, ASceneFileThatNamesTheFurnitureHoldsItBeforeItsOwnObjects) {
+    // A level with objects of its own beyond its map (a boss arena) keeps a scene file.
+    WriteFurniture();
+    WriteList(R"({"number": 4, "scene": "4Game", "map": "levels/small.tmj", "page": 1, "button": [1, 1], "backdrop": "Bat"})");
+    Write("scenes/4Game.scene.json", R"({"map": "levels/small.tmj", "furniture": "levels/level.furniture.json",
+                                         "objects": [{"name": "Arena"}]})");
+    ASSERT_THAT(BuildScene("4Game"), IsEmpty());
+    std::vector<std::string> roots;
+    for (SceneObject* root : world.SceneRoots()) roots.push_back(root->Name());
+    EXPECT_THAT(roots, ElementsAre("Bedrock", "SoundManager", "Bat", "Canvas", "Arena", "Level"));
+    EXPECT_EQ(world.FindByPath("Bedrock")->GetComponent<TileMap>()->width, 16 + 60) << "framed like a listed level";
+
+    Write("scenes/5Game.scene.json", R"({"map": "levels/small.tmj", "furniture": "../../outside.json"})");
+    EXPECT_THAT(BuildScene("5Game"), ElementsAre(HasSubstr(R"(key "furniture": "../../outside.json" leaves the data folder)")));
+}
+
 }  // namespace
 }  // namespace ember::test
