@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the scene list and the menu scenes (data/scenes/Start, Controls, Selection (the level map),
-Difficulty and "00_Level Selection" (the star panel), each .scene.json) and holds the parts every
-level scene shares (its canvas with the health bar and the pause and game-over screens).
+"""Writes the scene list of the menu scenes and the menu scenes (data/scenes/Start, Controls,
+Selection (the level map), Difficulty and "00_Level Selection" (the star panel), each .scene.json)
+and holds the canvas every level scene shares (the health bar and the pause and game-over
+screens), which make_level_furniture.py puts in the level furniture.
 
     python3 tools/levels/make_scenes.py      # the menu scenes
-    python3 tools/levels/make_level1.py      # level 1's map and scene (uses level_scene below)
+
+The levels themselves are data/levels/level_list.json and their maps (docs/making_a_level.md).
 """
 import json
 import os
