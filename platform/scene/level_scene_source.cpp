@@ -27,7 +27,9 @@ std::shared_ptr<SceneDefinition> ComposeLevelScene(const std::filesystem::path& 
                                                    std::vector<std::string>& errors) {
     const std::filesystem::path furniture = dataRoot / level.furniture;
     auto scene = std::make_shared<SceneDefinition>();
-    scene->file = DataFileLabel(dataRoot, furniture);
+    // Problems of the furniture's objects depend on the map (the camera and the players it finds
+    // there), so they say which level they are in.
+    scene->file = DataFileLabel(dataRoot, furniture) + " in level " + std::to_string(level.number) + " (" + level.map + ")";
     scene->map = level.map;
     scene->furniture = level.furniture;
     AddLevelFurniture(dataRoot, *scene, &level, errors);
