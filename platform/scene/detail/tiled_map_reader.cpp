@@ -357,10 +357,12 @@ private:
     std::optional<TiledObject> ReadObject(const DataValue& written, const std::string& at) {
         // An instance of an object template is the template's object with the instance's own keys
         // over it (Tiled writes only what the instance changes).
+        // One that cannot be used still gets its place, as a marker, so what refers to it reports
+        // nothing more.
         DataValue merged;
         const DataValue* template_ = written.Find("template");
-        if (template_ && !MergeTemplate(written, *template_, at, merged)) return std::nullopt;
-        const DataValue& entry = template_ ? merged : written;
+        const bool templated = template_ && MergeTemplate(written, *template_, at, merged);
+        const DataValue& entry = templated ? merged : written;
         TiledObject object;
         const DataValue* idValue = entry.Find("id");
         if (!idValue || !idValue->IsNumber() || !idValue->integral || idValue->number < 1 ||
@@ -379,7 +381,7 @@ private:
             keys.Error("id " + std::to_string(object.id) + " is also the id of " + it->second);
         object.name = CheckedName(keys, "");
         ReadObjectKeys(keys, object);
-        object.usable = errors_.size() == before;
+        object.usable = errors_.size() == before && (templated || !template_);
         return object;
     }
 
@@ -469,7 +471,9 @@ private:
             }
             SetKey(out, key, instance.values[i]);
         }
-        if (const DataValue* gid = out.Find("gid"); gid && gid->IsNumber() && !file->tileSet.empty())
+        // A tile the instance sets itself is numbered in the map's tile sets already.
+        const DataValue* gid = out.Find("gid");
+        if (gid && gid->IsNumber() && !instance.Find("gid") && !file->tileSet.empty())
             return RemapTemplateGid(out, *file, at, fail);
         return true;
     }

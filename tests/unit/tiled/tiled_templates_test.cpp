@@ -50,6 +50,25 @@ TEST_F(TiledDrawn, ATemplateInstanceIsTheTemplatesObjectUnderItsOwnKeys) {
     EXPECT_EQ(ToVector2(At("Spare").GetTransform().Position()), Vector2(4, 7)) << "the instance's own place";
 }
 
+TEST_F(TiledDrawn, ATemplatesTileIsRenumberedIntoTheMapsCopyOfItsTileSet) {
+    // The map numbers the template's tile set from 9 (a plain set of 8 tiles comes first), so the
+    // template's gid 5 (tile 4, the Coin) is the map's 13.
+    Write("levels/plain_tiles.tsj", R"({"columns": 4, "image": "small_tiles.png", "imageheight": 32,
+        "imagewidth": 64, "margin": 0, "name": "plain", "spacing": 0, "tilecount": 8, "tileheight": 16,
+        "tilewidth": 16, "type": "tileset"})");
+    Write("levels/templates/coin_tile.tj", R"({"type": "template",
+        "tileset": {"firstgid": 1, "source": "../small_tiles.tsj"},
+        "object": {"gid": 5, "width": 16, "height": 16, "rotation": 0, "visible": true}})");
+    const std::string sets = R"({"firstgid": 1, "source": "plain_tiles.tsj"}, )" + ExternalTileSetJson(9);
+    ASSERT_THAT(BuildMapText("drawn", MapJson(16, 10, ObjectLayerJson(1, "Things", R"(
+        {"id": 1, "name": "Dropped", "template": "templates/coin_tile.tj", "x": 32, "y": 48},
+        {"id": 2, "name": "Swapped", "template": "templates/coin_tile.tj", "x": 32, "y": 48, "gid": 2})"), sets)),
+                IsEmpty());
+    ASSERT_NE(At("Dropped").GetComponent<TdMover>(), nullptr) << "the tile's class, found in the map's numbering";
+    EXPECT_EQ(At("Dropped").GetComponent<TdMover>()->label, "coin");
+    EXPECT_EQ(At("Swapped").Components().size(), 1u) << "a tile the instance chose is the map's own: a plain marker";
+}
+
 TEST_F(TiledDrawn, ARectangleSizesTheTriggerOfWhatItPlaces) {
     ASSERT_THAT(Build(R"({"id": 1, "name": "Drawn", "type": "Zone", "x": 16, "y": 32, "width": 64, "height": 32},
                          {"id": 2, "name": "Pinned", "type": "Zone", "x": 16, "y": 32, "point": true},
