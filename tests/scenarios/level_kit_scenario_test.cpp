@@ -53,6 +53,20 @@ protected:
 TEST_F(NewLevelScenario, ALineOfTheLevelListPutsTheLevelOnTheMapAndItsButtonLoadsIt) {
     AddLine(R"({"number": 9, "scene": "9Game", "map": "levels/ninth.tmj", "page": 2, "button": [100, 138], )"
             R"("backdrop": "backdrops/Depths", "music": "audio/music/level3.wav"})");
+    // The button leads to the level's difficulty screen, which names it.
+    GameRun chosen = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/9\n", 50);
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.out << chosen.err;
+    Json screen = ReadJson(folder_.Path() / "report.json");
+    EXPECT_EQ(screen["scene"]["name"], "Difficulty");
+    std::string title;
+    for (const Json& object : screen["objects"]) {
+        if (object["path"] != "Canvas/Level") continue;
+        for (const Json& component : object["components"]) {
+            if (component["type"] == "TextLabel") title = component["fields"]["text"];
+        }
+    }
+    EXPECT_EQ(title, "Level 9");
+
     // To the second page, the new level's button, then Easy on the difficulty screen.
     GameRun run = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/9\n60 click Canvas/Panel/Easy\n", 240);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
