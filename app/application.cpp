@@ -19,6 +19,7 @@
 #include "app/level_run_keeper.hpp"
 #include "app/report_writer.hpp"
 #include "app/screenshot.hpp"
+#include "app/tiled_project.hpp"
 #include "app/trace_writer.hpp"
 #include "app/windowed_front.hpp"
 #include "platform/audio/sdl_audio_backend.hpp"
@@ -256,7 +257,22 @@ int Application::Run(const std::vector<std::string>& args) {
         return kExitDone;
     }
     if (options.checkData) return CheckDataCommand(options);
+    if (options.tiledProject) return TiledProjectCommand(options);
     return Play(options);
+}
+
+int Application::TiledProjectCommand(const CommandLine& options) {
+    const fs::path dataRoot = ResolveDataRoot(options.dataRoot);
+    TiledProject made = MakeTiledProject(dataRoot);
+    for (const std::string& problem : made.problems) out_ << problem << "\n";
+    const fs::path project = dataRoot / kTiledProjectFile, types = dataRoot / kTiledObjectTypesFile;
+    for (const auto& [file, text] : {std::pair{project, &made.project}, std::pair{types, &made.objectTypes}}) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << *text;
+        if (!out.flush()) return Fail(kExitWriteError, "cannot write " + file.string());
+    }
+    out_ << "tiled-project: wrote " << project.string() << " and " << types.string() << "\n";
+    return made.problems.empty() ? kExitDone : kExitDataError;
 }
 
 int Application::CheckDataCommand(const CommandLine& options) {
@@ -344,9 +360,8 @@ std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const
 int Application::Play(const CommandLine& given) {
     CommandLine options = given;
     const fs::path dataRoot = ResolveDataRoot(options.dataRoot);
-    const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string error;
-    std::optional<SceneList> list = SceneList::Load(listFile, error);
+    std::optional<SceneList> list = SceneList::LoadGame(dataRoot, error);
     if (!list && options.dataRoot.empty()) return Fail(kExitDataError, error + " (" + DataRootSearchHint() + ")");
     if (!list) return Fail(kExitDataError, error);
     std::optional<KeptRunHeader> replay;
@@ -360,6 +375,7 @@ int Application::Play(const CommandLine& given) {
         }
     }
     int failure = kExitDataError;
+    const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::optional<std::string> scene = SceneToStart(options, *list, listFile.string(), failure);
     if (!scene) return failure;
 

@@ -34,6 +34,7 @@ public:
 
 private:
     int CheckDataCommand(const CommandLine& options);
+    int TiledProjectCommand(const CommandLine& options);
     int Play(const CommandLine& given);
     /// Reads and checks the kept run of --replay and sets the options it decides; nothing (the
     /// reasons written to `err`) when it cannot be replayed here.

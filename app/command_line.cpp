@@ -38,6 +38,8 @@ constexpr std::string_view kUsage = R"(emberline [options]
   --screenshot FILE.png     draw the final frame offscreen and save it (works headless, no display needed)
   --size WxH                size of that picture (default 1280x720)
   --check-data              check every data file, print every problem, exit 1 if any
+  --tiled-project           write the level editor's project (a custom type per prefab, with its
+                            properties) into the data folder's levels/, and exit
   --version, --help
 Exit status: 0 done, 1 data errors, 2 bad command line. 3: an output file (report, trace,
 recording, screenshot) could not be written whole, mostly a full or failing disk.
@@ -220,6 +222,7 @@ constexpr std::array<OptionSpec, 21> kOptions = {{
     {"--size", "WxH", &ReadSize},
     {"--keep-best-runs", "", &ReadFlag<&CommandLine::keepBestRuns>},
     {"--check-data", "", &ReadFlag<&CommandLine::checkData>},
+    {"--tiled-project", "", &ReadFlag<&CommandLine::tiledProject>},
     {"--version", "", &ReadFlag<&CommandLine::version>},
     {"--help", "", &ReadFlag<&CommandLine::help>},
 }};

@@ -43,6 +43,7 @@ struct CommandLine {
     /// played on its devices always does.
     bool keepBestRuns = false;
     bool checkData = false;
+    bool tiledProject = false;  ///< write the level editor's project into the data root and exit
     bool version = false;
     bool help = false;
 };

@@ -36,7 +36,7 @@ std::vector<std::string> CheckColliders(const SceneObject& root) {
 void CheckSceneList(const fs::path& dataRoot, AssetLibrary& assets, DataCheckResult& result) {
     const fs::path listFile = dataRoot / "scenes" / "scene_list.json";
     std::string listError;
-    std::optional<SceneList> list = SceneList::Load(listFile, listError);
+    std::optional<SceneList> list = SceneList::LoadGame(dataRoot, listError);
     if (!list) {
         result.problems.push_back(listError);
         return;

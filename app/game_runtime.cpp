@@ -61,6 +61,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<Display>(display_);
     world_.Provide<CameraBrain>(cameraBrain_);
     world_.Provide<BodyInterpolation>(interpolation_);
+    // The level map's pages are filled from it.
+    world_.Provide<LevelList>(sceneSources_.Levels(world_));
     ui_.SetScreenSize(settings.screenSize);
     display_.SetParticles(&particles_);
     sceneSources_.AttachTo(scenes_);

@@ -54,7 +54,7 @@ std::filesystem::path ShippedData() {
 }
 
 std::optional<SceneList> ShippedScenes(std::string& error) {
-    return SceneList::Load(ShippedData() / "scenes" / "scene_list.json", error);
+    return SceneList::LoadGame(ShippedData(), error);
 }
 
 /// A runtime with `scene` loaded and run two seconds in on a picture-sized screen, its store in a

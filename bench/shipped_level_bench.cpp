@@ -25,7 +25,7 @@ void ShippedLevelFrame(benchmark::State& state, const std::string& scene) {
     const std::filesystem::path user = std::filesystem::temp_directory_path() / ("emberline-bench-" + scene);
     std::filesystem::remove_all(user);
     std::string error;
-    std::optional<SceneList> scenes = SceneList::Load(ShippedData() / "scenes" / "scene_list.json", error);
+    std::optional<SceneList> scenes = SceneList::LoadGame(ShippedData(), error);
     if (!scenes) {
         state.SkipWithError(error.c_str());
         return;

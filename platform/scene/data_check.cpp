@@ -8,6 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/data/json_reader.hpp"
 #include "platform/scene/asset_library.hpp"
+#include "platform/scene/level_scene_source.hpp"
 #include "platform/scene/scene_file_build.hpp"
 #include "platform/system/log.hpp"
 
@@ -102,6 +103,7 @@ public:
         std::vector<std::string> listing;
         for (const std::filesystem::path& file : ListFiles(root_, listing)) CheckFile(file);
         Add(listing);
+        CheckLevelScenes();
         return std::move(problems_);
     }
 
@@ -139,6 +141,22 @@ private:
         if (name.empty())
             return Add({label + ": prefab files belong in prefabs/; no scene can use one from here"});
         Build(*SceneFileBuild::ForPrefab(world_, context_, prefabs_, name), label, false);
+    }
+
+    // The levels the level list makes (those without a scene file of their own, which was
+    // checked above), built as a run would build them.
+    void CheckLevelScenes() {
+        std::vector<std::string> ignored;  // the list's own problems are its checker's
+        const LevelList levels = LevelList::Load(root_, ignored);
+        for (const LevelEntry& level : levels.Levels()) {
+            std::error_code missing;
+            if (std::filesystem::exists(SceneFilePath(root_, level.scene), missing)) continue;
+            std::vector<std::string> errors;
+            std::shared_ptr<SceneDefinition> scene = ComposeLevelScene(root_, level, errors);
+            Add(errors);
+            Build(*SceneFileBuild::ForDefinition(world_, context_, prefabs_, scene),
+                  DataFileLabel(root_, root_ / level.map), true);
+        }
     }
 
     // `label` names the file in messages. `requireFields`: a scene's objects must have their

@@ -1,6 +1,8 @@
 #include "platform/scene/data_file_kinds.hpp"
 
+
 #include "platform/scene/asset_library.hpp"
+#include "platform/scene/level_list.hpp"
 
 namespace ember {
 
@@ -39,6 +41,15 @@ std::function<DataFileChecker(const DataCheckContext&)> AssetKindChecker(std::st
 
 void AddSceneFileKinds(DataFileKinds& kinds) {
     kinds.Add({"scene list", "scenes/scene_list.json", nullptr});
+    kinds.Add({"level list", LevelList::kFile, [](const DataCheckContext& context) -> DataFileChecker {
+                   return [root = context.dataRoot](const std::filesystem::path&, const std::string&) {
+                       std::vector<std::string> problems;
+                       LevelList::LoadChecked(root, problems);
+                       return problems;
+                   };
+               }});
+    // Checked with the level scenes that hold it.
+    kinds.Add({"level furniture", ".furniture.json", nullptr});
 }
 
 }  // namespace ember

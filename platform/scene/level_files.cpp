@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/data/json_reader.hpp"
+#include "platform/scene/level_scene_source.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace ember {
@@ -27,11 +28,18 @@ public:
         if (file.empty()) return Problem("scene \"" + std::string(name) + "\" has no file name");
         // A scene written in code has no file; the game's version stands for its data.
         std::error_code error;
-        if (!fs::exists(file, error)) return;
+        if (!fs::exists(file, error)) return LevelLine(name);
         std::vector<std::string> errors;
         SceneDefinition scene = ReadSceneFile(file, DataFileLabel(dataRoot_, file), errors);
         if (!errors.empty()) return Problem(errors.front());
         files_.insert(Relative(dataRoot_, file));
+        if (scene.furniture) {
+            const LevelList levels = LevelList::Load(dataRoot_, errors);
+            errors.clear();  // the list's own problems are --check-data's
+            AddLevelFurniture(dataRoot_, scene, levels.FindScene(name), errors);
+            if (!errors.empty()) return Problem(errors.front());
+            files_.insert(*scene.furniture);
+        }
         for (const ObjectDef& root : scene.roots) Object(root);
         if (scene.map) Map(*scene.map);
     }
@@ -41,6 +49,20 @@ public:
     }
 
 private:
+    // A level made from its line of the level list: the list, its furniture, and what they place.
+    void LevelLine(std::string_view name) {
+        std::vector<std::string> errors;
+        LevelList levels = LevelList::Load(dataRoot_, errors);
+        const LevelEntry* level = levels.FindScene(name);
+        if (!level) return;
+        std::shared_ptr<SceneDefinition> scene = ComposeLevelScene(dataRoot_, *level, errors);
+        if (!errors.empty()) return Problem(errors.front());
+        files_.insert(LevelList::kFile);
+        files_.insert(level->furniture);
+        for (const ObjectDef& root : scene->roots) Object(root);
+        if (scene->map) Map(*scene->map);
+    }
+
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
 
     void Object(const ObjectDef& object) {

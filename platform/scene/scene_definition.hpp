@@ -63,6 +63,12 @@ struct SceneDefinition {
     /// A level's Tiled map, relative to the data root ("levels/1.tmj"): its layers and objects
     /// join the scene under a root object named "Level", after the file's own roots.
     std::optional<std::string> map;
+    /// The name of the root that becomes the rock frame around the map (a level's "Bedrock"):
+    /// its TileMap is filled with rock around the map's cells and it is moved to frame them.
+    std::optional<std::string> frame;
+    /// The level furniture the scene holds before its own roots, relative to the data root
+    /// ("levels/level.furniture.json"); see AddLevelFurniture.
+    std::optional<std::string> furniture;
 };
 
 }  // namespace ember

@@ -41,7 +41,14 @@ public:
                       DescribeValue(root));
             return;
         }
-        ReportKeys(root, {"objects", "map"}, file_ + ": ");
+        ReportKeys(root, {"objects", "map", "furniture"}, file_ + ": ");
+        if (const DataValue* furniture = root.Find("furniture")) {
+            if (furniture->IsString() && !furniture->text.empty())
+                out.furniture = furniture->text;
+            else
+                FileError("key \"furniture\": expected the path of a furniture file (\"levels/level.furniture.json\"), "
+                          "got " + DescribeValue(*furniture));
+        }
         if (const DataValue* map = root.Find("map")) {
             if (map->IsString() && !map->text.empty())
                 out.map = map->text;
@@ -50,7 +57,7 @@ public:
                           DescribeValue(*map));
         }
         const DataValue* objects = root.Find("objects");
-        if (!objects && out.map) return;  // a level may be its map alone
+        if (!objects && (out.map || out.furniture)) return;  // a level may be its map and furniture alone
         if (!objects) return FileError("missing \"objects\", the list of root objects");
         if (!objects->IsList())
             return FileError("key \"objects\": expected a list, got " + DescribeValue(*objects));
@@ -314,7 +321,7 @@ SceneDefinition ParseText(std::string_view text, std::string label, std::vector<
     DataValue root;
     if (std::optional<DataProblem> problem = ParseData(text, label, root)) {
         errors.push_back(problem->Text());
-        return SceneDefinition{std::move(label), {}, std::nullopt};
+        return SceneDefinition{std::move(label), {}, std::nullopt, std::nullopt, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }
@@ -324,7 +331,7 @@ SceneDefinition ReadFile(const std::filesystem::path& file, std::string label,
     DataValue root;
     if (std::optional<DataProblem> problem = ReadDataFile(file, label, root)) {
         errors.push_back(problem->Text());
-        return SceneDefinition{std::move(label), {}, std::nullopt};
+        return SceneDefinition{std::move(label), {}, std::nullopt, std::nullopt, std::nullopt};
     }
     return ParseValue(root, std::move(label), errors, kind);
 }

@@ -9,7 +9,9 @@
 #include "platform/scene/detail/scene_file_builder.hpp"
 #include "platform/scene/detail/scene_file_checker.hpp"
 #include "platform/scene/detail/scene_file_expander.hpp"
+#include "platform/scene/detail/level_frame.hpp"
 #include "platform/scene/detail/tiled_plan.hpp"
+#include "platform/scene/level_scene_source.hpp"
 
 namespace ember {
 
@@ -24,6 +26,7 @@ struct SceneFileBuild::Work {
     const TypeRegistry& registry;
     AssetLibrary* assets;
     std::filesystem::path file;  // a scene build's file
+    std::shared_ptr<SceneDefinition> definition;  // a scene made in memory
     std::string prefab;          // a prefab build's prefab
     std::string map;             // a map build's map
     detail::ScenePlan plan;
@@ -49,6 +52,14 @@ std::unique_ptr<SceneFileBuild> SceneFileBuild::ForScene(World& world, SceneFile
                                                          std::filesystem::path file) {
     std::unique_ptr<SceneFileBuild> build(new SceneFileBuild(world, std::move(context), std::move(prefabs)));
     build->work_->file = std::move(file);
+    return build;
+}
+
+std::unique_ptr<SceneFileBuild> SceneFileBuild::ForDefinition(World& world, SceneFileContext context,
+                                                              std::shared_ptr<PrefabLibrary> prefabs,
+                                                              std::shared_ptr<SceneDefinition> definition) {
+    std::unique_ptr<SceneFileBuild> build(new SceneFileBuild(world, std::move(context), std::move(prefabs)));
+    build->work_->definition = std::move(definition);
     return build;
 }
 
@@ -94,6 +105,7 @@ float SceneFileBuild::Step() {
         // ends with the problem instead of taking the game down.
         std::string file = !w.prefab.empty() ? "prefab \"" + w.prefab + "\""
                            : !w.map.empty()  ? "map \"" + w.map + "\""
+                           : w.definition    ? w.definition->file
                                              : DataFileLabel(w.context.dataRoot, w.file);
         w.builderErrors.push_back(file + ": building stopped: " + e.what());
         w.finished = true;
@@ -111,15 +123,31 @@ void SceneFileBuild::Prepare() {
     if (!w.map.empty()) {
         detail::ExpandTiledMap(expander, w.plan, map, found);
     } else if (w.prefab.empty()) {
-        std::string label = DataFileLabel(w.context.dataRoot, w.file);
-        auto scene = std::make_shared<SceneDefinition>(ReadSceneFile(w.file, label, found));
+        std::shared_ptr<SceneDefinition> scene = w.definition;
+        if (!scene) {
+            scene = std::make_shared<SceneDefinition>(
+                ReadSceneFile(w.file, DataFileLabel(w.context.dataRoot, w.file), found));
+            // A scene file that names the furniture takes the music and backdrop of its line.
+            if (scene->furniture) {
+                std::vector<std::string> ignored;
+                const LevelList levels = LevelList::Load(w.context.dataRoot, ignored);
+                const std::string name = w.file.filename().string();
+                AddLevelFurniture(w.context.dataRoot, *scene,
+                                  levels.FindScene(name.substr(0, name.size() - std::string_view(".scene.json").size())),
+                                  found);
+            }
+        }
+        std::string label = scene->file;
         std::optional<std::string> level = scene->map;
+        std::optional<std::string> frame = scene->frame;
         expander.ExpandScene(std::move(scene));
         if (level) {
             // The map's objects come after the scene's own, under a root of their own.
             map.path = *level;
             map.referrer = label + ": key \"map\"";
-            detail::ExpandTiledMap(expander, w.plan, map, found);
+            detail::TiledMapCells cells;
+            detail::ExpandTiledMap(expander, w.plan, map, found, &cells);
+            if (frame) FrameTheMap(*frame, cells, label, found);
         }
     } else {
         std::string problem;
@@ -132,6 +160,15 @@ void SceneFileBuild::Prepare() {
     detail::CheckPlan(w.plan, w.registry, w.assets, w.context.layerNames, found);
     TakeErrors(found);
     w.builder.emplace(w.world, w.plan, w.registry, w.assets, w.context.layerNames, w.builderErrors);
+}
+
+void SceneFileBuild::FrameTheMap(const std::string& frame, detail::TiledMapCells cells, const std::string& label,
+                                 std::vector<std::string>& found) {
+    for (int root : work_->plan.roots) {
+        detail::PlanNode& node = work_->plan.nodes[static_cast<std::size_t>(root)];
+        if (node.name == frame) return detail::MakeLevelFrame(node, cells);
+    }
+    found.push_back(label + ": no root object \"" + frame + "\" to frame the map with");
 }
 
 void SceneFileBuild::TakeErrors(std::vector<std::string>& found) {

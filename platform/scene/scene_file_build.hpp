@@ -12,6 +12,9 @@
 namespace ember {
 
 class World;
+namespace detail {
+struct TiledMapCells;
+}
 
 /// Builds a scene file (or a prefab file on its own) into staged objects, a piece per Step so an
 /// asynchronous load spreads it over frames. The first step reads the file, copies the prefabs in
@@ -27,6 +30,11 @@ public:
     static std::unique_ptr<SceneFileBuild> ForScene(World& world, SceneFileContext context,
                                                     std::shared_ptr<PrefabLibrary> prefabs,
                                                     std::filesystem::path file);
+    /// A build of a scene made in memory (a level composed from its line of the level list):
+    /// the same as a scene file's, with `definition->file` naming the file its objects came from.
+    static std::unique_ptr<SceneFileBuild> ForDefinition(World& world, SceneFileContext context,
+                                                         std::shared_ptr<PrefabLibrary> prefabs,
+                                                         std::shared_ptr<SceneDefinition> definition);
     /// A build of prefab `name` alone, its root the only root (checking a prefab file; tools).
     static std::unique_ptr<SceneFileBuild> ForPrefab(World& world, SceneFileContext context,
                                                      std::shared_ptr<PrefabLibrary> prefabs,
@@ -52,6 +60,8 @@ private:
     struct Work;
     SceneFileBuild(World& world, SceneFileContext context, std::shared_ptr<PrefabLibrary> prefabs);
     void Prepare();
+    void FrameTheMap(const std::string& frame, detail::TiledMapCells cells, const std::string& label,
+                     std::vector<std::string>& found);
     void TakeErrors(std::vector<std::string>& found);
     float Progress() const;
 

@@ -24,6 +24,8 @@ public:
     /// Forgets prefab files read so far, so edited ones are read again.
     void ClearPrefabCache() { prefabs_->ClearCache(); }
     const SceneFileContext& Context() const { return context_; }
+    /// The prefab files read so far, for another source that builds from the same folder.
+    const std::shared_ptr<PrefabLibrary>& Prefabs() const { return prefabs_; }
 
 private:
     SceneFileContext context_;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/data/json_document.hpp"
+#include "platform/scene/level_list.hpp"
 
 namespace ember {
 
@@ -40,6 +41,17 @@ std::optional<SceneList> SceneList::Load(const std::filesystem::path& file, std:
         names.push_back(entry.get<std::string>());
     }
     return SceneList(std::move(names));
+}
+
+std::optional<SceneList> SceneList::LoadGame(const std::filesystem::path& dataRoot, std::string& error) {
+    std::optional<SceneList> list = Load(dataRoot / "scenes" / "scene_list.json", error);
+    if (!list) return list;
+    std::vector<std::string> ignored;
+    const LevelList levels = LevelList::Load(dataRoot, ignored);
+    for (const LevelEntry& level : levels.Levels()) {
+        if (list->IndexOf(level.scene) < 0) list->names_.push_back(level.scene);
+    }
+    return list;
 }
 
 int SceneList::IndexOf(std::string_view name) const {

@@ -186,6 +186,15 @@ foreach(i RANGE ${last})
   run_game("${program}" "scene ${i}" "${scene}")
 endforeach()
 string(JSON first GET "${list}" scenes 0)
+# The level scenes follow the menu scenes: one a line of the level list.
+file(READ "${data}/levels/level_list.json" levels)
+string(JSON count LENGTH "${levels}" levels)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON scene GET "${levels}" levels ${i} scene)
+  set(scene_option --scene "${scene}")
+  run_game("${program}" "level ${i}" "${scene}")
+endforeach()
 
 # A moved prefix still finds its data, beside its program.
 set(scene_option "")

@@ -81,7 +81,7 @@ TEST_F(CheckDataScenario, ARequiredReferenceLeftEmptyNamesTheObjectAndTheField) 
     Edit("levels/1.tmj", R"(\{\s*"name": "coin.chest",\s*"type": "string",\s*"value": "[^"]*"\s*\},?)", "");
     GameRun run = Check();
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_THAT(run.out, HasSubstr("1Game.scene.json: object \"Level/"));
+    EXPECT_THAT(run.out, HasSubstr("data/levels/1.tmj: object \"Level/"));
     EXPECT_THAT(run.out, HasSubstr("field coin.chest: required"));
 }
 

@@ -3,7 +3,6 @@ make_prefabs_beasts.py with the overrides they need, chests, coins and star ches
 map with its scene.
 """
 import make_prefabs_progress as progress
-from levelkit import write_json
 from levelmap import TUNING, prop, prop_json
 from levelmap import write_map as levelmap_write
 
@@ -96,12 +95,7 @@ def hearts(lv, spots):
         lv.place("Pickups", f"Heart_{n}", "HealthPickup", x, y + 0.6)
 
 
-def write(lv, level, script, music, layers, backdrop=None):
+def write(lv, level, script, music=None, layers=(), backdrop=None):
+    """Drafts the map; the level's music and backdrop are its line of data/levels/level_list.json
+    (`music` and `backdrop` are kept for the scripts that pass them)."""
     levelmap_write(lv, layers, f"levels/{level}.tmj", script)
-    import make_scenes
-    scene = make_scenes.level_scene(f"levels/{level}.tmj", music=music, size=(lv.width, lv.height))
-    if backdrop:
-        for entry in scene["objects"]:
-            if entry.get("prefab") == "Backdrop":
-                entry["prefab"] = backdrop
-    write_json(f"scenes/{level}Game.scene.json", scene)

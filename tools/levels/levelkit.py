@@ -1,7 +1,8 @@
 """Shared helpers of the level scripts: where files go, how JSON is written, component shorthands.
 
-Every scene, prefab and map is written by a script in this folder so that a change (a speed, a
-layout, a new skin) is made once and the output is the same byte for byte on every run.
+Every scene and prefab is written by a script in this folder so that a change (a speed, a new
+skin) is made once and the output is the same byte for byte on every run. The level maps were
+first drafted here and are edited in Tiled now (docs/making_a_level.md).
 """
 import json
 import os

@@ -5,6 +5,7 @@ A level is drawn on a grid of world cells (1 cell = 1 unit = one 16-pixel tile, 
 into Tiled's rows (y down) only when written.
 """
 import json
+import os
 
 from levelkit import DATA
 
@@ -188,8 +189,15 @@ def object_layer(lid, name, objects):
 
 
 def write_map(lv, tile_layers, path, script):
-    """Writes the map to data/`path`: `tile_layers` are (name, grid, properties) from the back, then
-    every object layer of `lv` in its order. `script` names the script that wrote it."""
+    """Writes the first draft of a map to data/`path`: `tile_layers` are (name, grid, properties)
+    from the back, then every object layer of `lv` in its order. `script` names the script that
+    drafted it. The map is the level's source once drafted (designers edit it in Tiled), so an
+    existing map is left alone unless the script is run with --overwrite."""
+    import sys
+    if os.path.exists(f"{DATA}/{path}") and "--overwrite" not in sys.argv:
+        print(f"data/{path} exists and is the level's source now; edit it in Tiled, or run "
+              f"tools/levels/{script} --overwrite to start it over from the script")
+        return
     layers = [tile_layer(lv, lid, name, grid, props) for lid, (name, grid, props) in enumerate(tile_layers, start=1)]
     for i, name in enumerate(lv.objects, start=len(layers) + 1):
         layers.append(object_layer(i, name, lv.objects[name]))
@@ -198,8 +206,8 @@ def write_map(lv, tile_layers, path, script):
         "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8",
         "type": "map", "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 1,
         "nextobjectid": lv.next_id,
-        "properties": [prop("notes", "string", f"Written by tools/levels/{script}; edit the script, "
-                                               "not this file.")],
+        "properties": [prop("notes", "string", f"First drafted by tools/levels/{script}; edit this map "
+                                               "in Tiled (docs/making_a_level.md).")],
         "tilesets": [{"firstgid": 1, "source": "tiles.tsj"}],
         "layers": layers,
     }

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 1: the Tiled map data/levels/1.tmj and its scene data/scenes/1Game.scene.json.
+"""First draft of level 1: the Tiled map data/levels/1.tmj.
 
-    python3 tools/levels/make_level1.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level1.py --overwrite
 
 The level is drawn on a grid of world cells (1 cell = 1 unit = one 16-pixel tile, y up) and
 turned into Tiled's rows (y down) only when written. It teaches one move per section, left to
@@ -22,7 +27,6 @@ end zone.
 """
 import random
 
-from levelkit import write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
 
@@ -406,15 +410,10 @@ def write_map(lv):
     ], "levels/1.tmj", "make_level1.py")
 
 
-def write_scene():
-    import make_scenes
-    write_json("scenes/1Game.scene.json", make_scenes.level_scene("levels/1.tmj", size=(W, H)))
-
 
 def main():
     lv = build()
     write_map(lv)
-    write_scene()
 
 
 if __name__ == "__main__":

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 2, the keep's outer works: the Tiled map data/levels/2.tmj and its scene
-data/scenes/2Game.scene.json.
+"""First draft of level 2, the keep's outer works: the Tiled map data/levels/2.tmj.
 
-    python3 tools/levels/make_level2.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level2.py --overwrite
 
 Level 1 taught the moves; this one asks for them under pressure. Left to right: a lava moat,
 a barbican with fire traps and a pressure plate, knights and archers, an arrow corridor, a shaft
@@ -15,7 +19,6 @@ The player's numbers (from make_level1.py) decide every gap:
 """
 import random
 
-from levelkit import MUSIC_LEVEL2, write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
 from make_prefabs_progress import level_properties
@@ -359,25 +362,12 @@ def write_map(lv):
     ], "levels/2.tmj", "make_level2.py")
 
 
-# The backdrop of level 1 covers a level 13 units high. This one climbs to 29, and the sky slides
-# down as the camera rises (its foot stays where the prefab puts it), so it is drawn taller.
-SKY_SCALE = 4.5
-
-
-def write_scene():
-    import make_scenes
-    scene = make_scenes.level_scene("levels/2.tmj", music=MUSIC_LEVEL2, size=(W, H))
-    for entry in scene["objects"]:
-        if entry.get("prefab") == "Backdrop":
-            entry.setdefault("overrides", {}).setdefault("backdrop_sky", {})["scale"] = SKY_SCALE
-    write_json("scenes/2Game.scene.json", scene)
 
 
 def main():
     lv = build()
     place_objects(lv)
     write_map(lv)
-    write_scene()
 
 
 if __name__ == "__main__":

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 3, the keep's depths: the Tiled map data/levels/3.tmj and its scene
-data/scenes/3Game.scene.json.
+"""First draft of level 3, the keep's depths: the Tiled map data/levels/3.tmj.
 
-    python3 tools/levels/make_level3.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level3.py --overwrite
 
 The level runs twice across the map: along the keep's upper floor (surface 24) from left to
 right, down a shaft at the right end, then back from right to left through the tunnel beneath
@@ -19,7 +23,6 @@ tools/levels/make_level3_run.py plays it through; run it again after moving anyt
 import random
 
 import make_prefabs_progress as progress
-from levelkit import MUSIC_LEVEL3, write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
 
@@ -338,8 +341,12 @@ def interactables(lv):
 
 def mirror(entry):
     """Makes a placed object a mirrored tile object (the map kit's objects are points): Tiled keeps a
-    tile object's flip in its gid, and the level mirrors the instance by it."""
-    entry.update({"gid": TILE_FLIP_X | (TUFT + 1), "point": False})
+    tile object's flip in its gid, and the level mirrors the instance by it. The tile object gets its
+    tile's size, as Tiled gives one it opens, and its corner moves by half a tile so that its middle
+    (where the instance stands) stays on the point."""
+    half = TILE / 2
+    entry.update({"gid": TILE_FLIP_X | (TUFT + 1), "point": False, "width": TILE, "height": TILE,
+                  "x": entry["x"] - half, "y": entry["y"] + half})
 
 
 TILE_FLIP_X = 0x80000000
@@ -427,15 +434,10 @@ def write_map(lv):
     ], "levels/3.tmj", "make_level3.py")
 
 
-def write_scene():
-    import make_scenes
-    write_json("scenes/3Game.scene.json", make_scenes.level_scene("levels/3.tmj", music=MUSIC_LEVEL3))
-
 
 def main():
     lv = build()
     write_map(lv)
-    write_scene()
 
 
 if __name__ == "__main__":

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 4, the windy heights: the Tiled map data/levels/4.tmj and its scene
-data/scenes/4Game.scene.json.
+"""First draft of level 4, the windy heights: the Tiled map data/levels/4.tmj.
 
-    python3 tools/levels/make_level4.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level4.py --overwrite
 
 The level of the movement aids, left to right: trampolines over a pit, a fan shaft up a cliff, a
 ride on a moving platform over lava, a liana swing over a chasm, a pair of portals through a wall,
@@ -14,15 +18,13 @@ the end zone. The player's numbers (make_level1.py) decide every gap:
 """
 import random
 
-from levelkit import write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
-from levelplace import Placer, backdrop_accent
+from levelplace import Placer
 
 W, H = 250, 40
 OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Traps", "Pickups", "Progress", "Markers")
 LEVEL = 4
-MUSIC_LEVEL4 = "audio/music/level4.wav"
 
 FLOOR = 4    # the lowland
 HIGH = 13    # the cliff top, the ride and the liana ledges
@@ -217,21 +219,12 @@ def write_map(lv):
     ], "levels/4.tmj", "make_level4.py")
 
 
-# A cool, windy air: the sky washed towards teal, the hills bluer.
-ACCENT = ["#b8e0e8", "#a8c8e0", "#b8d0d8", "#d0e0d8"]
-
-
-def write_scene():
-    import make_scenes
-    scene = make_scenes.level_scene("levels/4.tmj", music=MUSIC_LEVEL4, size=(W, H))
-    write_json("scenes/4Game.scene.json", backdrop_accent(scene, ACCENT, sky_scale=4.5))
 
 
 def main():
     lv = build()
     place_objects(lv)
     write_map(lv)
-    write_scene()
 
 
 if __name__ == "__main__":

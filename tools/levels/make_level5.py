@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 5, the spiked halls: the Tiled map data/levels/5.tmj and its scene
-data/scenes/5Game.scene.json.
+"""First draft of level 5, the spiked halls: the Tiled map data/levels/5.tmj.
 
-    python3 tools/levels/make_level5.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level5.py --overwrite
 
 The level of the spike heads and boxes, left to right: a box pushed onto a plate that takes the
 bars off a gate, a corridor under three spike blocks that slam down on whoever passes under them,
@@ -13,15 +17,13 @@ jump + air jump 4.7 high; the box 0.75 x 1.5.
 """
 import random
 
-from levelkit import write_json
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 from levelmap import write_map as levelmap_write
-from levelplace import Placer, backdrop_accent, object_by_id
+from levelplace import Placer, object_by_id
 
 W, H = 230, 40
 OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Traps", "Pickups", "Progress", "Markers")
 LEVEL = 5
-MUSIC_LEVEL5 = "audio/music/level5.wav"
 
 FLOOR = 4
 CEILING = 8     # the spike corridor's ceiling: 4 high, a jump (2.36) does not bump
@@ -168,21 +170,12 @@ def write_map(lv):
     ], "levels/5.tmj", "make_level5.py")
 
 
-# A cold stone air: the sky dimmed to violet, the hills grey.
-ACCENT = ["#c0a8d8", "#a8a0c0", "#a8a8b8", "#c0c0c8"]
-
-
-def write_scene():
-    import make_scenes
-    scene = make_scenes.level_scene("levels/5.tmj", music=MUSIC_LEVEL5, size=(W, H))
-    write_json("scenes/5Game.scene.json", backdrop_accent(scene, ACCENT, sky_scale=4.5))
 
 
 def main():
     lv = build()
     place_objects(lv)
     write_map(lv)
-    write_scene()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 6, the caves: the Tiled map data/levels/6.tmj and its scene data/scenes/6Game.scene.json.
+"""First draft of level 6, the caves: the Tiled map data/levels/6.tmj.
 
-    python3 tools/levels/make_level6.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level6.py --overwrite
 
 One long cave from left to right under a low rock roof (floor surface 4, roof from 12 up), lit by
 crystals. Bats hang under rock teeth and chase a player who comes within 6 units, flying home once

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes level 8, the ravine, first level of the second world: the Tiled map data/levels/8.tmj and
-its scene data/scenes/8Game.scene.json (with the ravine's backdrop).
+"""First draft of level 8, the ravine, first level of the second world: the Tiled map data/levels/8.tmj.
 
-    python3 tools/levels/make_level8.py
+The map is the level's source: designers edit it in Tiled (docs/making_a_level.md), and its
+line in data/levels/level_list.json gives its page, music and backdrop. This script drew the
+first draft; it leaves an existing map alone unless run with --overwrite, which starts the
+level over from the script and throws away what was done in Tiled.
+
+    python3 tools/levels/make_level8.py --overwrite
 
 Along the ravine's rim (surface 6): a goblin who slams the ground at a player within 3.5 units and
 throws embers at one within 15; a gorge crossed on three rock pillars while ember wisps drift over

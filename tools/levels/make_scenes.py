@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the scene list and the menu scenes (data/scenes/Start, Controls, Selection (the level map),
-Difficulty and "00_Level Selection" (the star panel), each .scene.json) and holds the parts every
-level scene shares (its canvas with the health bar and the pause and game-over screens).
+"""Writes the scene list of the menu scenes and the menu scenes (data/scenes/Start, Controls,
+Selection (the level map), Difficulty and "00_Level Selection" (the star panel), each .scene.json)
+and holds the canvas every level scene shares (the health bar and the pause and game-over
+screens), which make_level_furniture.py puts in the level furniture.
 
     python3 tools/levels/make_scenes.py      # the menu scenes
-    python3 tools/levels/make_level1.py      # level 1's map and scene (uses level_scene below)
+
+The levels themselves are data/levels/level_list.json and their maps (docs/making_a_level.md).
 """
 import json
 import os
@@ -104,14 +106,6 @@ def bedrock(width=320, height=40, margin=30, depth=14):
                                 cells=cells, sortingOrder=-1)], transform=at(-margin, -depth))
 
 
-# Each level's own backdrop: its near layer's picture and the tints of the layers behind it.
-LEVEL_LOOKS = {
-    "levels/1.tmj": None,  # the plain volcano dusk
-    "levels/2.tmj": {"near": "backdrop_near_keep", "sky": "#b4b8ff", "far": "#a0a8e8", "mid": "#9098d0"},
-    "levels/3.tmj": {"near": "backdrop_near_depths", "sky": "#ff9a80", "far": "#c07070", "mid": "#a06060"},
-}
-
-
 def backdrop_overrides(look):
     if not look:
         return {}
@@ -124,10 +118,12 @@ def backdrop_overrides(look):
     return {"overrides": overrides}
 
 
-def level_scene(map_path, music=None, size=(320, 40)):
-    """`music` replaces the level music of the sound manager (a path under data/), if given; `size` is
-    the map's width and height in cells, which the bedrock frames. The backdrop is the map's look
-    in LEVEL_LOOKS."""
+def level_scene(map_path, music=None, size=(320, 40), look=None):
+    """A level scene written out whole, for a level script that writes its own scene file. The game
+    makes the scene of a level in data/levels/level_list.json itself (make_level_furniture.py);
+    this stays for scripts that have not moved to a line there yet. `music` replaces the level
+    music of the sound manager (a path under data/), if given; `size` is the map's width and
+    height in cells, which the bedrock frames; `look` tints the backdrop."""
     players = [f"Level/Actors/Players/Player_{s}/Player" for s in range(SKINS)]
     # Clouds drift right; a generator every 60 units keeps the sky of the whole level filled.
     clouds = [{"prefab": "CloudGenerator", "name": f"Clouds_{i}", "transform": at(-10 + 60 * i, 19 + 6 * (i % 2))}
@@ -135,7 +131,7 @@ def level_scene(map_path, music=None, size=(320, 40)):
     return {"map": map_path, "objects": [
         bedrock(*size),
         {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioSource.clip": music}}} if music else {})},
-        {"prefab": "Backdrop", "transform": at(0, -6), **backdrop_overrides(LEVEL_LOOKS.get(map_path))},
+        {"prefab": "Backdrop", "transform": at(0, -6), **backdrop_overrides(look)},
         obj("Sky", children=clouds),
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
     ]}
@@ -332,20 +328,9 @@ def controls_scene():
 
 # ---------------------------------------------------------------- level map
 
-# Where each world's medallions stand: the stops drawn on its map art (pixels of the 320 x 180
-# picture, y down; tools/art/make_screens.py), and the levels built so far (world 2 has none yet).
-# The first world's levels 6 and 7 stand on the hills past the path's end. A level's stop is its
-# place counted from its page's first level.
-WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124), (245, 84), (300, 92)],
-               [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]]
-WORLD_LEVELS = [[1, 2, 3, 4, 5, 6], [8]]
-WORLD_FIRST = [1, 8]
-MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
-
-
-def map_point(stop):
-    x, y = stop
-    return x * MAP_SCALE - DESIGN[0] // 2, DESIGN[1] // 2 - y * MAP_SCALE
+# The level map's pages. Their level buttons are made by the game from data/levels/level_list.json
+# (each line's page and stop), by copying the page's templates (LevelMapPage).
+MAP_PAGES = 2
 
 
 def click_calls(path, *calls):
@@ -353,8 +338,8 @@ def click_calls(path, *calls):
     return [{"target": path, "component": "button", "method": "click"}] + list(calls)
 
 
-def press_level(page_path, level):
-    return {"target": f"{page_path}/{level}", "component": "LevelSelection", "method": "PressSelection",
+def press_level(page_path, level, name=None):
+    return {"target": f"{page_path}/{name or level}", "component": "LevelSelection", "method": "PressSelection",
             "arg": level}
 
 
@@ -369,20 +354,22 @@ def stars_fields(path):
             "starSprite": sheet("ui_star_lit")}
 
 
-def level_medallion(page_path, level, stop):
-    """A level button standing on its stop of the map: its number, the lock of the first frame and
-    three stars above it. The object's name is the level number: the stars are read by it."""
-    x, y = map_point(stop)
-    path = f"{page_path}/{level}"
-    return obj(str(level), [
-        rect(pos=(x, y + 34), size=(96, 96)),
+def level_medallion(page_path, level, name=None):
+    """A level button: its number, the lock of the first frame and three stars above it, 34 units
+    above its stop of the map. The object's name is the level number: the stars are read by it.
+    The page's template has the name `name` and level 0; the game copies it for each level."""
+    name = name or str(level)
+    path = f"{page_path}/{name}"
+    return obj(name, [
+        rect(pos=(0, 34), size=(96, 96)),
         comp("Image", color="#ffffff", sprite=sheet("ui_level_button"), pointerTarget=True),
         comp("Button", highlightedColor="#ffd66b", pressedColor="#c2402a", focusedColor="#ffd66b",
              onHover=[{"target": path, "component": "button", "method": "Hover"}],
-             onClick=click_calls(path, press_level(page_path, level))),
+             onClick=click_calls(path, press_level(page_path, level, name))),
         comp("button", fx="Canvas", hoverFx=SFX["button_hover"], clicFx=SFX["button_click"]),
         comp("LevelSelection", **stars_fields(path)),
-    ], [label("Label", str(level), font=32), image("Lock", sheet("ui_lock"), size=(48, 48))] + star_row(68))
+    ], [label("Label", str(level) if level else "{n}", font=32), image("Lock", sheet("ui_lock"), size=(48, 48))] + star_row(68),
+        active=name == str(level))
 
 
 def coming_soon():
@@ -395,26 +382,31 @@ def coming_soon():
 
 
 def map_page(index):
-    """One world's page: its medallions and, for the keyboard and gamepad, a column of the same
-    choices with the menu arrow (the arrow only moves up and down)."""
+    """One world's page: the templates of its level buttons and, for the keyboard and gamepad, of
+    a column of the same choices with the menu arrow (the arrow only moves up and down). The game
+    fills the page from the level list (LevelMapPage)."""
     page_path = f"Canvas/Maps/Map{index + 1}"
-    levels = WORLD_LEVELS[index]
-    column = [(f"Level{level}", f"Level {level}", [press_level(page_path, level)]) for level in levels]
-    column.append(("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
-                   [{"target": "Canvas/Maps", "component": "ChangeMap",
-                     "method": "NextMap" if index == 0 else "previousMap"}]))
-    column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
-    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion.
+    template = dict(menu_button("LevelEntry", "Level {n}", f"{page_path}/LevelEntry",
+                                [press_level(page_path, 0, "LevelButton")], "Canvas", pos=(-460, 260),
+                                size=(200, 46), font=22), active=False)
+    column = [("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
+               [{"target": "Canvas/Maps", "component": "ChangeMap",
+                 "method": "NextMap" if index == 0 else "previousMap"}]),
+              ("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}])]
+    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion; the
+    # game moves these two below the page's levels.
     entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
                            size=(200, 46), font=22)
                for i, (name, text, calls) in enumerate(column)]
     arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
-    medallions = [level_medallion(page_path, level, WORLD_STOPS[index][level - WORLD_FIRST[index]])
-                  for level in levels]
     title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
-    return obj(f"Map{index + 1}", [stretch()],
-               [title] + medallions + ([] if levels else [coming_soon()]) + entries + [arrow],
-               active=index == 0)
+    filler = comp("LevelMapPage", page=index + 1, medallion=f"{page_path}/LevelButton",
+                  entry=f"{page_path}/LevelEntry", after=[f"{page_path}/{c[0]}" for c in column],
+                  arrow=f"{page_path}/Arrow", emptyNote=f"{page_path}/ComingSoon",
+                  pictureSize=list(DESIGN), rowStep=52)
+    return obj(f"Map{index + 1}", [stretch(), filler],
+               [title, level_medallion(page_path, 0, "LevelButton"), template, dict(coming_soon(), active=False)]
+               + entries + [arrow], active=index == 0)
 
 
 def star_total():
@@ -440,7 +432,7 @@ def back_on_escape(target, component, method):
 
 
 def selection_scene():
-    pages = len(WORLD_LEVELS)
+    pages = MAP_PAGES
     backgrounds = [dict(image(f"World{i + 1}", sheet(f"ui_map_world{i + 1}")), active=i == 0) for i in range(pages)]
     paging = [menu_button(name, text, f"Canvas/{name}",
                           [{"target": "Canvas/Maps", "component": "ChangeMap", "method": method}], "Canvas",
@@ -526,6 +518,11 @@ def difficulty_scene():
         ], [
             obj("Backdrops", [stretch()], backdrops),
             label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
+            dict(label("Level", "Level {n}", font=28, color="#f08a30", anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
+                 components=[rect(anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
+                             comp("TextLabel", text="Level {n}", fontSize=28, color="#f08a30", alignment=4, wrap=False,
+                                  pointerTarget=False),
+                             comp("LevelTitle", label="Canvas/Level")]),
             panel,
             loading_screen(),
         ]),
@@ -547,8 +544,12 @@ def star_panel_row(i, level):
                       size=(200, 40), alignment=3), display] + buttons)
 
 
+# The developer star panel has a row for each of the first world's first six levels.
+STAR_PANEL_LEVELS = [1, 2, 3, 4, 5, 6]
+
+
 def star_panel_scene():
-    levels = WORLD_LEVELS[0]
+    levels = STAR_PANEL_LEVELS
     back = menu_button("Back", "Main menu", "Canvas/Back",
                        [{"target": "Canvas", "component": "UIManager", "method": "MainMenu"}], "Canvas",
                        pos=(-110, -280), size=(192, 56), font=24)
@@ -565,18 +566,11 @@ def star_panel_scene():
     ]}
 
 
-# The game's scene list: a scene's number is its place here. Levels are listed once their scene file
-# exists (a listed scene nothing can build fails the data check).
-SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
-LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
-SCENE_LIST.append(touchkit.EDITOR_SCENE)  # opened by name from the phones' controls page
-
-
 def scene_list():
-    def present(name):
-        return name not in LEVEL_SCENES or os.path.exists(os.path.join(DATA, "scenes", f"{name}.scene.json"))
-    return {"scenes": [name for name in SCENE_LIST if present(name)]}
+    """The menu scenes: a scene's number is its place here. The game lists the level scenes after
+    them, in the order of data/levels/level_list.json."""
+    return {"scenes": ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
+                       touchkit.EDITOR_SCENE]}
 
 
 def main():

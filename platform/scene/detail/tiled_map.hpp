@@ -37,6 +37,7 @@ struct TiledTile {
 
 struct TiledTileSet {
     int firstGid = 1;
+    std::string source;  // an external set's file, relative to the data root; "" for an embedded one
     std::string place;  // `<map>: tileset "name"` (or the .tsj's own label), for messages
     std::shared_ptr<const TileSet> asset;
     std::unordered_map<int, TiledTile> tiles;  // only the tiles the file describes

@@ -124,6 +124,7 @@ private:
         std::optional<std::string> source = keys.RequiredString("source");
         std::string path;
         std::string problem = source ? ResolveTiledPath(folder_, *source, path) : "";
+        set.source = path;
         if (!source) return false;
         if (problem.empty() && path.ends_with(".tsx"))
             problem = "an XML tile set is not read; export it as a JSON tile set (.tsj)";
@@ -353,7 +354,15 @@ private:
         }
     }
 
-    std::optional<TiledObject> ReadObject(const DataValue& entry, const std::string& at) {
+    std::optional<TiledObject> ReadObject(const DataValue& written, const std::string& at) {
+        // An instance of an object template is the template's object with the instance's own keys
+        // over it (Tiled writes only what the instance changes).
+        // One that cannot be used still gets its place, as a marker, so what refers to it reports
+        // nothing more.
+        DataValue merged;
+        const DataValue* template_ = written.Find("template");
+        const bool templated = template_ && MergeTemplate(written, *template_, at, merged);
+        const DataValue& entry = templated ? merged : written;
         TiledObject object;
         const DataValue* idValue = entry.Find("id");
         if (!idValue || !idValue->IsNumber() || !idValue->integral || idValue->number < 1 ||
@@ -372,13 +381,11 @@ private:
             keys.Error("id " + std::to_string(object.id) + " is also the id of " + it->second);
         object.name = CheckedName(keys, "");
         ReadObjectKeys(keys, object);
-        object.usable = errors_.size() == before;
+        object.usable = errors_.size() == before && (templated || !template_);
         return object;
     }
 
     void ReadObjectKeys(TiledKeys& keys, TiledObject& object) {
-        if (keys.Find("template"))
-            keys.Error("key \"template\": object templates are not read; detach the template in Tiled");
         object.className = ReadClass(keys);
         object.x = keys.RequiredNumber("x", -kMaxTiledCoordinate, kMaxTiledCoordinate).value_or(0);
         object.y = keys.RequiredNumber("y", -kMaxTiledCoordinate, kMaxTiledCoordinate).value_or(0);
@@ -430,6 +437,135 @@ private:
         properties.push_back(std::move(property));
     }
 
+    // ---- object templates ----
+
+    // The template's object under the instance's keys into `out`; false (with the problem
+    // reported) when the template cannot be used.
+    bool MergeTemplate(const DataValue& instance, const DataValue& written, const std::string& at,
+                       DataValue& out) {
+        const DataValue* id = instance.Find("id");
+        const DataValue* name = instance.Find("name");
+        const std::string place = id && id->IsNumber()
+                                      ? "object " + id->text + " " + Quote(name && name->IsString() ? name->text : "")
+                                      : at;
+        auto fail = [&](const std::string& problem) {
+            errors_.push_back(map_.file + ": " + place + ": key \"template\": " + problem);
+            return false;
+        };
+        if (!written.IsString()) return fail("expected the path of a template file, got " + DescribeValue(written));
+        std::string path;
+        std::string problem = ResolveTiledPath(folder_, written.text, path);
+        std::error_code missing;
+        if (problem.empty() && !std::filesystem::is_regular_file(dataRoot_ / path, missing)) problem = "no such file";
+        if (problem.empty()) problem = OutsideDataRoot(dataRoot_, dataRoot_ / path);
+        if (!problem.empty()) return fail(Quote(written.text) + ": " + problem);
+        const TemplateFile* file = LoadTemplate(path);
+        if (!file->problem.empty()) return fail(Quote(written.text) + ": " + file->problem);
+        out = file->object;
+        for (std::size_t i = 0; i < instance.keys.size(); ++i) {
+            const std::string& key = instance.keys[i];
+            if (key == "template") continue;
+            if (key == "properties") {
+                MergeProperties(out, instance.values[i]);
+                continue;
+            }
+            SetKey(out, key, instance.values[i]);
+        }
+        // A tile the instance sets itself is numbered in the map's tile sets already.
+        const DataValue* gid = out.Find("gid");
+        if (gid && gid->IsNumber() && !instance.Find("gid") && !file->tileSet.empty())
+            return RemapTemplateGid(out, *file, at, fail);
+        return true;
+    }
+
+    struct TemplateFile {
+        DataValue object;
+        std::string tileSet;  // the tile set its gid counts in, relative to the data root
+        int firstGid = 1;
+        std::string problem;
+    };
+
+    const TemplateFile* LoadTemplate(const std::string& path) {
+        auto [it, added] = templates_.try_emplace(path);
+        TemplateFile& file = it->second;
+        if (!added) return &file;
+        TiledDocument document;
+        file.problem = ReadTiledJsonFile(dataRoot_ / path, document);
+        if (!file.problem.empty()) return &file;
+        const DataValue* type = document.root.IsMap() ? document.root.Find("type") : nullptr;
+        const DataValue* object = document.root.IsMap() ? document.root.Find("object") : nullptr;
+        if (!type || !type->IsString() || type->text != "template" || !object || !object->IsMap()) {
+            file.problem = "expected a Tiled template: {\"type\": \"template\", \"object\": {...}}";
+            return &file;
+        }
+        file.object = *object;
+        if (const DataValue* set = document.root.Find("tileset"); set && set->IsMap()) {
+            const DataValue* source = set->Find("source");
+            const DataValue* first = set->Find("firstgid");
+            if (!source || !source->IsString() || !first || !first->IsNumber()) {
+                file.problem = "key \"tileset\": expected {\"firstgid\", \"source\"} of an external tile set";
+                return &file;
+            }
+            std::string problem = ResolveTiledPath(Folder(path), source->text, file.tileSet);
+            if (!problem.empty()) file.problem = "key \"tileset\": " + problem;
+            file.firstGid = static_cast<int>(first->number);
+        }
+        return &file;
+    }
+
+    // A template's tile counts in the template's own tile set; the map numbers that set from its
+    // own firstgid.
+    template <class Fail>
+    bool RemapTemplateGid(DataValue& object, const TemplateFile& file, const std::string&, Fail fail) {
+        DataValue* found = nullptr;
+        for (std::size_t i = 0; i < object.keys.size(); ++i) {
+            if (object.keys[i] == "gid") found = &object.values[i];
+        }
+        DataValue& gid = *found;
+        const TiledTileSet* set = nullptr;
+        for (const TiledTileSet& candidate : map_.tileSets) {
+            if (candidate.source == file.tileSet) set = &candidate;
+        }
+        if (!set) return fail("its tile set " + Quote(file.tileSet) + " is not one of the map's tile sets; add it to the map");
+        const auto written = static_cast<std::uint32_t>(gid.number);
+        const std::uint32_t local = (written & kGidMask) - static_cast<std::uint32_t>(file.firstGid);
+        const std::uint32_t moved = (written & ~kGidMask) | (local + static_cast<std::uint32_t>(set->firstGid));
+        gid.number = static_cast<double>(moved);
+        gid.text = std::to_string(moved);
+        return true;
+    }
+
+    static void SetKey(DataValue& map, const std::string& key, const DataValue& value) {
+        for (std::size_t i = 0; i < map.keys.size(); ++i) {
+            if (map.keys[i] == key) {
+                map.values[i] = value;
+                return;
+            }
+        }
+        map.keys.push_back(key);
+        map.values.push_back(value);
+    }
+
+    // The instance's properties replace the template's of the same name; the rest are added.
+    static void MergeProperties(DataValue& object, const DataValue& own) {
+        const DataValue* base = object.Find("properties");
+        if (!base || !base->IsList() || !own.IsList()) return SetKey(object, "properties", own);
+        DataValue merged = *base;
+        for (const DataValue& property : own.items) {
+            const DataValue* name = property.IsMap() ? property.Find("name") : nullptr;
+            bool replaced = false;
+            for (DataValue& existing : merged.items) {
+                const DataValue* other = existing.IsMap() ? existing.Find("name") : nullptr;
+                if (name && other && name->IsString() && other->IsString() && name->text == other->text) {
+                    existing = property;
+                    replaced = true;
+                }
+            }
+            if (!replaced) merged.items.push_back(property);
+        }
+        SetKey(object, "properties", merged);
+    }
+
     // ---- references ----
 
     void CheckReferences() { CheckReferences(map_.layers); }
@@ -455,6 +591,7 @@ private:
     std::vector<std::string>& errors_;
     std::string folder_;
     std::unordered_map<int, std::string> ids_;  // object id -> how messages name that object
+    std::unordered_map<std::string, TemplateFile> templates_;  // by path, each read once per map
 };
 
 std::shared_ptr<TiledMap> NewMap(const std::filesystem::path& dataRoot, const std::string& path) {

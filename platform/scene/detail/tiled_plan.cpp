@@ -247,7 +247,50 @@ private:
         int node = NewObject(name, layerNode, object.place, prefab, std::to_string(object.id));
         if (node < 0) return;
         Pose(object, node);
+        if (usable && !prefab.empty()) SizeTrigger(object, node, prefab);
         if (usable) Properties(object, node, prefab);
+    }
+
+    // A rectangle drawn for a prefab whose root's first BoxCollider2D is a trigger (an end zone,
+    // a hidden zone, a death pit) gives that trigger the rectangle's size, centred on the object
+    // (where it is placed). A property BoxCollider2D.size still wins.
+    void SizeTrigger(const TiledObject& object, int node, const std::string& prefab) {
+        using Shape = TiledObject::Shape;
+        if (object.shape != Shape::Rectangle && object.shape != Shape::Ellipse) return;
+        if (object.width <= 0 || object.height <= 0) return;
+        const PlanComponent* collider = nullptr;
+        for (const PlanComponent& component : Node(node).components) {
+            if (component.type == "BoxCollider2D") {
+                collider = &component;
+                break;
+            }
+        }
+        bool trigger = false;
+        for (const PlanField& field : collider ? collider->fields : std::vector<PlanField>{}) {
+            if (field.name == "isTrigger" && field.value) trigger = field.value->kind == DataValue::Kind::Bool && field.value->boolean;
+        }
+        // Only a trigger takes the size: an enemy drawn as a box keeps its body as its prefab made it.
+        if (!trigger) return;
+        Vector2 size{static_cast<float>(object.width / units_.tileWidth),
+                     static_cast<float>(object.height / units_.tileHeight)};
+        expander_.ApplyOverride(defs_->overrides.emplace_back(OverrideDef{"", "BoxCollider2D", "size", Pair(size)}),
+                                node, scope_, prefab);
+        expander_.ApplyOverride(
+            defs_->overrides.emplace_back(OverrideDef{"", "BoxCollider2D", "offset", Pair({0, 0})}), node, scope_,
+            prefab);
+    }
+
+    static DataValue Pair(Vector2 value) {
+        DataValue list;
+        list.kind = DataValue::Kind::List;
+        for (float part : {value.x, value.y}) {
+            DataValue number;
+            number.kind = DataValue::Kind::Number;
+            number.number = part;
+            number.text = std::to_string(part);
+            list.items.push_back(std::move(number));
+        }
+        return list;
     }
 
     bool PrefabExists(const TiledObject& object, const std::string& prefab) {
@@ -347,9 +390,10 @@ std::shared_ptr<const TiledMap> ReadMap(const TiledMapSource& source, std::vecto
 }  // namespace
 
 int ExpandTiledMap(PlanExpander& expander, ScenePlan& plan, const TiledMapSource& source,
-                   std::vector<std::string>& errors) {
+                   std::vector<std::string>& errors, TiledMapCells* cells) {
     std::shared_ptr<const TiledMap> map = ReadMap(source, errors);
     if (!map) return -1;
+    if (cells && map->usable) *cells = {map->width, map->height};
     plan.keep.push_back(map);
     int scope = static_cast<int>(plan.scopes.size());
     plan.scopes.push_back({map->file, "", -1, "", {}, {}, "this map"});

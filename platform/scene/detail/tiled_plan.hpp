@@ -25,7 +25,13 @@ struct TiledMapSource {
 /// instances (the class names the prefab) or plain markers. Values the map writes resolve their
 /// references within the map, in a scope of its own. Every problem goes to `errors`; returns the
 /// root's node, or -1 when the map could not be read at all.
+/// A map's size in cells.
+struct TiledMapCells {
+    int width = 0, height = 0;
+};
+
+/// `cells`, when given, gets the map's width and height in cells (left alone when it cannot be read).
 int ExpandTiledMap(PlanExpander& expander, ScenePlan& plan, const TiledMapSource& source,
-                   std::vector<std::string>& errors);
+                   std::vector<std::string>& errors, TiledMapCells* cells = nullptr);
 
 }  // namespace ember::detail

@@ -68,5 +68,17 @@ TEST_F(LevelFilesTest, AMissingPrefabIsAProblemAndACodeSceneHasNoFiles) {
     EXPECT_THAT(inCode.problems, ::testing::IsEmpty());
 }
 
+TEST_F(LevelFilesTest, ALevelOfTheLevelListCountsTheListItsFurnitureAndWhatTheyPlace) {
+    root_.Write("levels/level_list.json", R"({"levels": [{"number": 7, "scene": "7Game", "map": "levels/lv.tmj",
+        "page": 1, "button": [10, 10], "backdrop": "Wing"}]})");
+    root_.Write("levels/level.furniture.json", R"({"objects": [{"prefab": "Backdrop"}, {"prefab": "Camera"}]})");
+    LevelFiles level = FindLevelFiles(root_.Path(), "7Game");
+    EXPECT_THAT(level.problems, ::testing::IsEmpty());
+    // The furniture's Backdrop is the line's ("Wing"), so the furniture's own name is not a file.
+    EXPECT_THAT(level.files, ElementsAre("levels/level.furniture.json", "levels/level_list.json", "levels/lv.tmj",
+                                         "levels/tiles.tsj", "prefabs/Camera.prefab.json", "prefabs/Wing.prefab.json",
+                                         "prefabs/enemies/Bat.prefab.json"));
+}
+
 }  // namespace
 }  // namespace ember
