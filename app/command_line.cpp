@@ -202,7 +202,7 @@ bool ReadFlag(CommandLine& o, std::string_view, std::string&) {
     return true;
 }
 
-constexpr std::array<OptionSpec, 21> kOptions = {{
+constexpr std::array<OptionSpec, 22> kOptions = {{
     {"--scene", "NAME|INDEX", &ReadScene},
     {"--data-dir", "DIR", &ReadPath<&CommandLine::dataDir>},
     {"--data-root", "DIR", &ReadPath<&CommandLine::dataRoot>},
