@@ -52,6 +52,7 @@ BENCHMARK_CAPTURE(ShippedLevelFrame, level4, std::string("4Game"))->Unit(benchma
 BENCHMARK_CAPTURE(ShippedLevelFrame, level5, std::string("5Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level6, std::string("6Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level8, std::string("8Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level9, std::string("9Game"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ember

@@ -319,12 +319,13 @@ def controls_scene():
 # ---------------------------------------------------------------- level map
 
 # Where each world's medallions stand: the stops drawn on its map art (pixels of the 320 x 180
-# picture, y down; tools/art/make_screens.py), and the levels built so far (world 2 has none yet).
-# The first world's levels 6 and 7 stand on the hills past the path's end. A level's stop is its
-# place counted from its page's first level.
+# picture, y down; tools/art/make_screens.py), and the levels built so far. The first world's
+# levels 6 and 7 stand on the hills past the path's end; the second world's six stops keep right
+# of the keyboard column, which is longest there. A level's stop is its place counted from its
+# page's first level.
 WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124), (245, 84), (300, 92)],
-               [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]]
-WORLD_LEVELS = [[1, 2, 3, 4, 5, 6], [8]]
+               [(112, 112), (150, 138), (188, 110), (226, 138), (264, 112), (302, 128)]]
+WORLD_LEVELS = [[1, 2, 3, 4, 5, 6], [8, 9, 10, 11, 12]]
 WORLD_FIRST = [1, 8]
 MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
 
@@ -384,7 +385,10 @@ def map_page(index):
     """One world's page: its medallions and, for the keyboard and gamepad, a column of the same
     choices with the menu arrow (the arrow only moves up and down)."""
     page_path = f"Canvas/Maps/Map{index + 1}"
-    levels = WORLD_LEVELS[index]
+    # A level shows once its scene is built, as in the scene list: a button to nothing would strand
+    # the player on the loading screen.
+    levels = [level for level in WORLD_LEVELS[index] if os.path.exists(os.path.join(DATA, "scenes",
+                                                                                     f"{level}Game.scene.json"))]
     column = [(f"Level{level}", f"Level {level}", [press_level(page_path, level)]) for level in levels]
     column.append(("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
                    [{"target": "Canvas/Maps", "component": "ChangeMap",
@@ -543,8 +547,8 @@ def star_panel_scene():
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
-LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
+              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "9Game", "10Game", "11Game", "12Game"]
+LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "9Game", "10Game", "11Game", "12Game"]
 
 
 def scene_list():
