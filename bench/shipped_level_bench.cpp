@@ -54,6 +54,7 @@ BENCHMARK_CAPTURE(ShippedLevelFrame, level6, std::string("6Game"))->Unit(benchma
 BENCHMARK_CAPTURE(ShippedLevelFrame, level8, std::string("8Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level9, std::string("9Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level10, std::string("10Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level11, std::string("11Game"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ember
