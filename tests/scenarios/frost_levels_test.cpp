@@ -21,7 +21,7 @@ using level1::LevelRun;
 using level1::PlayLevel;
 
 /// The frozen heights' levels built so far.
-const std::vector<int> kLevels = {9, 10, 11};
+const std::vector<int> kLevels = {9, 10, 11, 12};
 
 /// The decks and vines a level's player rides, where the trace finds it while it rides them.
 std::vector<std::string> CarriersOf(int level) {
