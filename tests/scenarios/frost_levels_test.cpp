@@ -124,6 +124,61 @@ INSTANTIATE_TEST_SUITE_P(FrozenHeights, FrostLevelFullRun, ::testing::ValuesIn(E
                                     std::to_string(info.param.dificulty);
                          });
 
+/// A level's secret and the way a curious player takes it: the recorded run up to a section, then
+/// `detour` (frames counted from the start of the run).
+struct SecretCase {
+    int level;
+    const char* section;  ///< the recorded run up to this section, or "" for none of it
+    const char* detour;
+    int frames;
+    bool hiddenChamber;  ///< behind a hidden wall, rather than a star chest set out of the way
+};
+
+class FrostLevelSecret : public ::testing::TestWithParam<SecretCase> {};
+
+TEST_P(FrostLevelSecret, IsOffTheRecordedWayAndTheDetourTakesIt) {
+    const SecretCase c = GetParam();
+    const std::string n = std::to_string(c.level);
+    const std::string file = "level" + n + "_full_run.txt";
+    const std::string secret = "Level/Pickups/StarChest_1";
+    ScenarioFolder folder;
+    const std::string whole = RecordedRunUntil(file);
+    LevelRun past = PlayLevel(folder, whole, LastFrame(whole) + 60, {"dificulty=int:3"}, {}, n + "Game");
+    ASSERT_EQ(past.game.exitCode, 0) << past.game.err;
+    ASSERT_NE(FindObject(past.report, secret), nullptr) << "the recorded run took the secret";
+    if (c.hiddenChamber) {
+        EXPECT_EQ(Fields(FindObject(past.report, "Level/Hidden"), "TileMap")["color"][3], 1.0) << "still hidden";
+    }
+
+    const std::string detour = (*c.section ? RecordedRunUntil(file, c.section) : std::string()) + c.detour;
+    LevelRun found = PlayLevel(folder, detour, c.frames, {"dificulty=int:3"}, {}, n + "Game");
+    ASSERT_EQ(found.game.exitCode, 0) << found.game.err;
+    EXPECT_EQ(FindObject(found.report, secret), nullptr) << "the star chest was not reached";
+    if (c.hiddenChamber) {
+        EXPECT_EQ(Fields(FindObject(found.report, "Level/Hidden"), "TileMap")["color"][3], 0.0) << "the wall faded";
+    }
+    const Json* player = ActivePlayer(found.report);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(Fields(player, "PLayerRespawn")["respawnCount"], 0) << "the detour is survivable";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrozenHeights, FrostLevelSecret,
+    ::testing::Values(
+        // Left from the start, into the knoll.
+        SecretCase{9, "", "0 axis move -1 0\n", 300, true},
+        // Into the wind, staying in it, and an air jump at its top.
+        SecretCase{10, "fan", "566 axis move 0 0\n963 axis move 1 0\n975 axis move 0 0\n1030 press jump\n", 1300,
+                   false},
+        // Down the steps, then back left into the lowest one.
+        SecretCase{11, "golem", "2361 axis move -1 0\n2410 axis move 0 0\n", 2660, true},
+        // A stop on the middle pillar, a jump and an air jump near its top.
+        SecretCase{12, "gorge",
+                   "874 axis move 1 0\n921 press jump\n963 press jump\n985 axis move 0 0\n1005 press jump\n"
+                   "1021 press jump\n",
+                   1140, false}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 TEST(FrostLevelMap, TheSecondPageCarriesLevels9To12WithTheirStarsAndItsButtonsOpenThem) {
     // Earned stars on the second page's levels count in the map's total of thirteen levels' three.
     ScenarioFolder folder;
