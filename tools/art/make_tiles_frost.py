@@ -9,10 +9,7 @@ ids and its autotiling are the same whichever world it is in; only the colours c
 blue-grey rock under a snow crust, ice veins where the first world has ember veins, frost-bitten
 plants and cold lanterns.
 """
-import os
-
 import make_tiles as first_world
-from artcommon import CENTRE, DATA, save_sheet, write_json
 from pngkit import Canvas, RAMP, hexc
 
 R = RAMP
@@ -47,21 +44,7 @@ def main():
     # dithers then stay inside the cold ramps), then any warm colour left recoloured.
     first_world.DIRT, first_world.GRASS, first_world.GLOW = ROCK, SNOW, ICE
     first_world.STONE = BRICK
-    entries = first_world.tiles()
-    T, COLS = first_world.T, first_world.COLS
-    sheet = Canvas(T * COLS, T * first_world.ROWS)
-    for i, (_, cv, _) in enumerate(entries):
-        sheet.blit(recoloured(cv), (i % COLS) * T, (i // COLS) * T)
-    save_sheet("tiles_frost", sheet, T, T, pivot=CENTRE)
-    tsj = {
-        "type": "tileset", "tiledversion": "1.8.2", "version": "1.8", "name": "tiles_frost",
-        "image": "../sprites/tiles_frost.png", "imagewidth": sheet.w, "imageheight": sheet.h,
-        "tilewidth": T, "tileheight": T, "columns": COLS, "tilecount": len(entries),
-        "margin": 0, "spacing": 0,
-        "tiles": [{"id": i, "properties": [{"name": "collides", "type": "bool", "value": solid}]}
-                  for i, (_, _, solid) in enumerate(entries)],
-    }
-    write_json(os.path.join(DATA, "levels", "tiles_frost.tsj"), tsj)
+    first_world.save_tileset("tiles_frost", first_world.tiles(), recoloured)
 
 
 if __name__ == "__main__":

@@ -6,13 +6,35 @@ beastlevels.py's helpers, as on the ravine.
 import beastlevels as beasts
 import make_scenes
 from levelkit import DATA, write_json
-from levelmap import TUNING, prop, prop_json
+from levelmap import (BUSH, CRYSTALS, FERN, PEBBLES, PILLAR, PILLAR_BASE, PILLAR_TOP, TALL_GRASS, TUFT, TUNING, prop,
+                      prop_json)
 
 TILESET = "tiles_frost.tsj"
 BACKDROP = "BackdropFrost"
 MUSIC_HEIGHTS = "audio/music/frost_heights.wav"   # levels 9 and 10
 MUSIC_PEAKS = "audio/music/frost_peaks.wav"       # levels 11 and 12, the climb to the second boss
 WATER, WATER_DEEP = 40, 41                        # the first world's lava tiles, frozen to ice water here
+
+
+SNOW_PLANTS = [TUFT, TALL_GRASS, FERN, PEBBLES, BUSH, CRYSTALS]
+
+
+def snow_plants(lv, rng, xs, surfaces, keep_clear=lambda x: False, plants=SNOW_PLANTS):
+    """A frosted plant or a stone on about one in five columns of `xs` whose top is one of
+    `surfaces`, but where `keep_clear(x)` (traps, plates, doorways)."""
+    for x in xs:
+        top = lv.on_ground(x)
+        if top not in surfaces or keep_clear(x):
+            continue
+        if rng.random() < 0.22:
+            lv.decor.cells[(x, top)] = rng.choice(plants)
+
+
+def ruined_pillars(lv, spots):
+    """Broken pillars on the back wall layer, each standing on its (x, base)."""
+    for x, base in spots:
+        for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
+            lv.backwall.cells[(x, base + i)] = tile
 
 
 def sign(lv, n, x, text, action, hint=""):

@@ -8,8 +8,7 @@ Each run is found at the hardest difficulty and takes no hit, so it finishes at 
 import os
 import sys
 
-import levelbot
-from levelbot import ROOT, Game, always, collect, landed, wait, x_at, x_landed
+from levelbot import ROOT, Game, Until, always, collect, landed, record, wait, x_at, x_landed
 
 
 def run(direction=1):
@@ -33,69 +32,10 @@ def gone(path):
     return condition
 
 
-class Until:
-    """A step repeated until `done` holds: each time `again` holds first, `texts` are sent."""
-
-    def __init__(self, done, again, texts, limit=60):
-        self.done, self.again, self.texts, self.limit = done, again, texts, limit
-
-
 def shoot_until(path, gap=20):
     """A fireball every `gap` frames, standing, until the object at `path` is gone."""
     return [(always(), ["axis move 0 0", "press attack"]),
             Until(gone(path), lambda s, w, l: s["f"] >= l + gap, ["press attack"]), (wait(20), [])]
-
-
-def record(game, sections, out, header):
-    """levelbot.record with Until steps: a fight is shot out in one step per fireball and ends the
-    frame its enemy is gone, without a step per fireball it might have needed. LEVELBOT_RESUME works
-    as there: the whole sections of that script are kept and the run goes on from there."""
-    commands, marks, last, done = [], [], 0, set()
-    if os.environ.get("LEVELBOT_RESUME"):
-        commands, marks = levelbot.read_sections(os.environ["LEVELBOT_RESUME"])
-        done = {name for _, name in marks}
-        last = commands[-1][0] - 1 if commands else 0
-    for name, steps in sections:
-        if name in done:
-            continue
-        marks.append((len(commands), name))
-        for step in steps:
-            repeats = step.limit if isinstance(step, Until) else 1
-            for _ in range(repeats):
-                states = game.play(commands, last + levelbot.LOOK, since=max(0, last - 2))
-                hit, finished = None, False
-                for player, objects in states[last + (1 if commands else 0):]:
-                    if not player:
-                        continue
-                    if isinstance(step, Until):
-                        if step.done(player, objects, last):
-                            hit, finished = player, True
-                            break
-                        if step.again(player, objects, last):
-                            hit = player
-                            break
-                    elif step[0](player, objects, last):
-                        hit = player
-                        break
-                if hit is None:
-                    levelbot.write_script(out + ".partial", header, commands, marks)
-                    end = next((p for p, _ in reversed(states) if p), None)
-                    sys.exit(f"section {name}: a step never happened; the player ended at {end} "
-                             f"(the commands so far are in {out}.partial)")
-                if not finished:
-                    texts = step.texts if isinstance(step, Until) else step[1]
-                    commands += [(hit["f"] + (1 if commands else 0), text) for text in texts]
-                last = hit["f"]
-                if hit["respawns"] or hit["dead"]:
-                    levelbot.write_script(out + ".partial", header, commands, marks)
-                    sys.exit(f"section {name}: the player died at {hit}")
-                if finished or not isinstance(step, Until):
-                    break
-        print(f"section {name}: done at frame {last}", file=sys.stderr)
-    levelbot.write_script(out, header, commands, marks)
-    if os.path.exists(out + ".partial"):
-        os.remove(out + ".partial")
-    print(f"{out}: {len(commands)} commands, last at frame {commands[-1][0]}")
 
 
 def deck_between(path, lo, hi):

@@ -64,22 +64,15 @@ def decorate(lv):
     d, back = lv.decor, lv.backwall
     frost.ice_water(lv, CHASM[0], CHASM[1], 3)
     frost.ice_water(lv, POOL[0], POOL[1], FLOOR - 1)
-    for x in range(3, W - 3):
-        top = lv.on_ground(x)
-        if top not in (FLOOR, HIGH) or x in (FAN - 1, FAN, FIRETRAP, FIRETRAP + 1) or abs(x - PORTAL_A) < 2 or \
-                abs(x - PORTAL_B) < 2:
-            continue
-        if rng.random() < 0.22:
-            d.cells[(x, top)] = rng.choice([TUFT, TALL_GRASS, FERN, PEBBLES, BUSH, CRYSTALS])
+    frost.snow_plants(lv, rng, range(3, W - 3), (FLOOR, HIGH), lambda x: x in (FAN - 1, FAN, FIRETRAP, FIRETRAP + 1)
+                      or abs(x - PORTAL_A) < 2 or abs(x - PORTAL_B) < 2)
     for y in range(FLOOR, HIGH - 1):
         d.cells[(CLIFF, y)] = VINES
     for x in range(LIANA[0] - 2, LIANA[0] + 3):
         d.cells[(x, LIANA[1])] = CHAIN
     for y in range(HIGH + 2, H - 2, 3):
         d.cells[(WALL[0], y)] = VINES
-    for x, base in ((24, FLOOR), (56, HIGH), (88, HIGH), (114, FLOOR), (158, FLOOR), (186, FLOOR)):
-        for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
-            back.cells[(x, base + i)] = tile
+    frost.ruined_pillars(lv, [(24, FLOOR), (56, HIGH), (88, HIGH), (114, FLOOR), (158, FLOOR), (186, FLOOR)])
     for x in range(104, 118, 6):
         back.cells[(x, FLOOR + 2)] = LANTERN
 

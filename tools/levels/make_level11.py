@@ -65,18 +65,13 @@ def decorate(lv):
     back.fill(SECRET[0], SECRET[1], SECRET[2], SECRET[3], BACK_WALL)
     back.cells[(143, FLOOR + 1)] = BACK_TORCH
     back.fill(LOW_CEILING[0] - 4, LOW_CEILING[1] + 2, FLOOR, FLOOR + 2, BACK_WALL)
-    for x in range(3, W - 3):
-        top = lv.on_ground(x)
-        if top not in (FLOOR, HEIGHTS) or x in (BOX, PLATE, LEVER) or LOW_CEILING[0] - 4 <= x < LOW_CEILING[1] + 2:
-            continue
-        if rng.random() < 0.22:
-            d.cells[(x, top)] = rng.choice([TUFT, TALL_GRASS, FERN, PEBBLES, CRYSTALS, CRYSTALS])
+    frost.snow_plants(lv, rng, range(3, W - 3), (FLOOR, HEIGHTS),
+                      lambda x: x in (BOX, PLATE, LEVER) or LOW_CEILING[0] - 4 <= x < LOW_CEILING[1] + 2,
+                      plants=[TUFT, TALL_GRASS, FERN, PEBBLES, CRYSTALS, CRYSTALS])
     for x, y in DROPS:
         for cy in range(int(y) + 2, int(y) + 5):
             d.cells[(x, cy)] = CHAIN
-    for x, base in ((22, FLOOR), (76, FLOOR), (104, HEIGHTS), (134, HEIGHTS), (158, FLOOR), (190, FLOOR)):
-        for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
-            back.cells[(x, base + i)] = tile
+    frost.ruined_pillars(lv, [(22, FLOOR), (76, FLOOR), (104, HEIGHTS), (134, HEIGHTS), (158, FLOOR), (190, FLOOR)])
 
 
 def place_objects(lv):

@@ -53,16 +53,10 @@ def build():
 
 def decorate(lv):
     rng = random.Random(127)
-    d, back = lv.decor, lv.backwall
+    back = lv.backwall
     frost.ice_water(lv, POOL[0], POOL[1], RIM - 1)
-    for x in range(3, W - 3):
-        if lv.on_ground(x) != RIM or x in (BOX, PLATE, GATE, FIRETRAP, FIRETRAP + 1):
-            continue
-        if rng.random() < 0.22:
-            d.cells[(x, RIM)] = rng.choice([TUFT, TALL_GRASS, FERN, PEBBLES, BUSH, CRYSTALS])
-    for x, base in ((26, RIM), (56, RIM), (96, RIM), (128, RIM), (170, RIM), (200, RIM)):
-        for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
-            back.cells[(x, base + i)] = tile
+    frost.snow_plants(lv, rng, range(3, W - 3), (RIM,), lambda x: x in (BOX, PLATE, GATE, FIRETRAP, FIRETRAP + 1))
+    frost.ruined_pillars(lv, [(26, RIM), (56, RIM), (96, RIM), (128, RIM), (170, RIM), (200, RIM)])
     back.fill(GATE - 2, GATE + 20, RIM, RIM + 6, BACK_WALL)
     for x in range(GATE, GATE + 20, 5):
         back.cells[(x, RIM + 3)] = BACK_WINDOW

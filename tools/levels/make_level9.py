@@ -66,7 +66,7 @@ def build():
 
 def decorate(lv):
     rng = random.Random(97)
-    d, back = lv.decor, lv.backwall
+    back = lv.backwall
     frost.ice_water(lv, PIT[0], PIT[1], FLOOR - 1)
     frost.ice_water(lv, POOL[0], POOL[1], FLOOR - 1)
     for x in range(SECRET[0], SECRET[1]):
@@ -76,15 +76,9 @@ def decorate(lv):
     back.fill(CORRIDOR[0], CORRIDOR[1], FLOOR, CEILING, BACK_WALL)
     for x in range(CORRIDOR[0] + 2, CORRIDOR[1], 4):
         back.cells[(x, FLOOR + 2)] = BACK_WINDOW
-    for x in range(SECRET[1] + 1, W - 3):
-        top = lv.on_ground(x)
-        if top != FLOOR or CORRIDOR[0] <= x < CORRIDOR[1] or x in (BOX, PLATE, GATE):
-            continue
-        if rng.random() < 0.22:
-            d.cells[(x, top)] = rng.choice([TUFT, TALL_GRASS, FERN, PEBBLES, BUSH, CRYSTALS])
-    for x, base in ((24, FLOOR), (62, FLOOR), (96, FLOOR), (144, FLOOR), (180, FLOOR)):
-        for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
-            back.cells[(x, base + i)] = tile
+    frost.snow_plants(lv, rng, range(SECRET[1] + 1, W - 3), (FLOOR,),
+                      lambda x: CORRIDOR[0] <= x < CORRIDOR[1] or x in (BOX, PLATE, GATE))
+    frost.ruined_pillars(lv, [(24, FLOOR), (62, FLOOR), (96, FLOOR), (144, FLOOR), (180, FLOOR)])
 
 
 def place_objects(lv):
