@@ -39,10 +39,16 @@ def ruined_pillars(lv, spots):
 
 def sign(lv, n, x, text, action, hint=""):
     """A signpost where the level shows something new; its post is a decor tile."""
+    from text_ids import text_id_of
     y = lv.on_ground(int(x))
     lv.decor.cells[(int(x), y)] = 55  # SIGN
-    lv.place("Signs", f"Sign_{n}", "traps/Sign", x, y, [
-        prop("Sign.text", "string", text), prop("Sign.action", "string", action), prop("Sign.hint", "string", hint)])
+    props = [prop("Sign.text", "string", text), prop("Sign.action", "string", action), prop("Sign.hint", "string", hint)]
+    # The English stays in text and hint; the ids (data/locale) show the player's language.
+    for field, english in (("textId", text), ("hintId", hint)):
+        found = text_id_of("Sign", english)
+        assert found, f"sign {n}: \"{english}\" is no text of data/locale/en.json"
+        props.append(prop(f"Sign.{field}", "string", found[0]))
+    lv.place("Signs", f"Sign_{n}", "traps/Sign", x, y, props)
 
 
 def checkpoints(lv, spots):

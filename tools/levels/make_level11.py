@@ -77,9 +77,9 @@ def decorate(lv):
 def place_objects(lv):
     beasts.systems(lv, LEVEL, (START, FLOOR), (FINISH, FLOOR))
     frost.checkpoints(lv, [(41, FLOOR), (78, FLOOR), (102, HEIGHTS), (152, FLOOR)])
-    frost.sign(lv, 1, 15, "Slime", "attack", "its ball hunts you: shoot it before it comes within reach")
-    frost.sign(lv, 2, 42, "Box and laser", "move", "the plate stops the beam while the box rests on it")
-    frost.sign(lv, 3, 77, "Falling spikes", "jump", "jump at a ledge's end to bring the weight down, then climb")
+    frost.sign(lv, 1, 15, "Slime", "attack", "shoot it before its ball reaches you")
+    frost.sign(lv, 2, 42, "Box and laser", "move", "the plate stops the beam")
+    frost.sign(lv, 3, 77, "Falling spikes", "jump", "jump at the edge to drop them first")
     beasts.slime(lv, SLIME[0], SLIME[1], FLOOR)
     frost.laser_plate(lv, 1, BOX, PLATE, LEVER, FLOOR)
     for n, (x, y) in enumerate(DROPS, start=1):

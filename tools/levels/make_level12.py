@@ -65,9 +65,9 @@ def decorate(lv):
 def place_objects(lv):
     beasts.systems(lv, LEVEL, (START, RIM), (FINISH, RIM))
     frost.checkpoints(lv, [(56, RIM), (90, RIM), (160, RIM), (192, RIM)])
-    frost.sign(lv, 1, 8, "The last ridge", "attack", "the second warden waits beyond: everything you learnt, at once")
-    frost.sign(lv, 2, 57, "Ice pillars", "jump", "from pillar to pillar, under the wisps")
-    frost.sign(lv, 3, 88, "Box and gate", "move", "a knight waits behind the bars: be ready when they lift")
+    frost.sign(lv, 1, 8, "The last ridge", "attack", "all you have learnt, at once")
+    frost.sign(lv, 2, 57, "Ice pillars", "jump", "pillar to pillar, under the wisps")
+    frost.sign(lv, 3, 88, "Box and gate", "move", "a knight waits behind the bars")
     beasts.goblin(lv, GOBLIN[0], GOBLIN[1], RIM)
     beasts.wisp(lv, "Wisp_1", 66, 13, [(62, 13), (70, 15), (78, 12), (66, 16)])
     beasts.wisp(lv, "Wisp_2", 74, 2.5, [(62, 2.5), (82, 2.5), (70, 3)])
