@@ -52,6 +52,10 @@ BENCHMARK_CAPTURE(ShippedLevelFrame, level4, std::string("4Game"))->Unit(benchma
 BENCHMARK_CAPTURE(ShippedLevelFrame, level5, std::string("5Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level6, std::string("6Game"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ShippedLevelFrame, level8, std::string("8Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level9, std::string("9Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level10, std::string("10Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level11, std::string("11Game"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShippedLevelFrame, level12, std::string("12Game"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ember

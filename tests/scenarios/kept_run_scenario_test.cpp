@@ -112,7 +112,7 @@ TEST_F(KeptRun, FilesThatDoNotFitAreRefusedWithTheirReason) {
     const std::vector<Case> cases = {
         {"another version", WithHeader("version", "0.0.1-other"), {}, "recorded by version 0.0.1-other"},
         {"another level", Run(), {"--scene", "2Game"}, "a run of scene \"1Game\", not of \"2Game\""},
-        {"a level not listed", WithHeader("scene", "9Game"), {}, "\"9Game\", which this game does not list"},
+        {"a level not listed", WithHeader("scene", "99Game"), {}, "\"99Game\", which this game does not list"},
         {"window frame times", WithHeader("frame-time", "real"), {}, "real frame times"},
         {"cut short", cutShort, {}, "cut short"},
         {"a plain script", "0 axis move 1 0\n", {}, "not a kept run"},

@@ -372,7 +372,7 @@ def vignette(cv, strength=0.55):
 # Where the level buttons go: image points of the 320x180 page (x right, y down). Shown at 4x,
 # the canvas point is (4x - 640, 360 - 4y) from the centre (see docs/art.md).
 WORLD1_STOPS = [(40, 140), (100, 112), (160, 136), (220, 104), (280, 124)]
-WORLD2_STOPS = [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112)]
+WORLD2_STOPS = [(112, 112), (150, 138), (188, 110), (226, 138), (264, 112), (302, 128)]
 
 
 def map_world1():

@@ -628,22 +628,27 @@ def with_backdrop(cv):
     return back
 
 
-def main():
+def save_tileset(name, entries, paint=lambda cv: cv):
+    """sprites/<name>.png, its sheet and levels/<name>.tsj from tiles()' entries, each tile's picture
+    passed through `paint` first."""
     sheet = Canvas(T * COLS, T * ROWS)
-    entries = tiles()
     for i, (_, cv, _) in enumerate(entries):
-        sheet.blit(cv, (i % COLS) * T, (i // COLS) * T)
-    save_sheet("tiles", sheet, T, T, pivot=CENTRE)
+        sheet.blit(paint(cv), (i % COLS) * T, (i // COLS) * T)
+    save_sheet(name, sheet, T, T, pivot=CENTRE)
     tsj = {
-        "type": "tileset", "tiledversion": "1.8.2", "version": "1.8", "name": "tiles",
-        "image": "../sprites/tiles.png", "imagewidth": sheet.w, "imageheight": sheet.h,
+        "type": "tileset", "tiledversion": "1.8.2", "version": "1.8", "name": name,
+        "image": f"../sprites/{name}.png", "imagewidth": sheet.w, "imageheight": sheet.h,
         "tilewidth": T, "tileheight": T, "columns": COLS, "tilecount": len(entries),
         "margin": 0, "spacing": 0,
         # No tile class ("type"): on a tile object Tiled's class names the prefab it places.
         "tiles": [{"id": i, "properties": [{"name": "collides", "type": "bool", "value": solid}]}
                   for i, (_, _, solid) in enumerate(entries)],
     }
-    write_json(os.path.join(DATA, "levels", "tiles.tsj"), tsj)
+    write_json(os.path.join(DATA, "levels", f"{name}.tsj"), tsj)
+
+
+def main():
+    save_tileset("tiles", tiles())
 
 
 if __name__ == "__main__":

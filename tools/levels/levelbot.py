@@ -128,13 +128,20 @@ def read_sections(path):
     return commands, marks
 
 
+class Until:
+    """A step repeated until `done` holds: each time `again` holds first, `texts` are sent."""
+
+    def __init__(self, done, again, texts, limit=60):
+        self.done, self.again, self.texts, self.limit = done, again, texts, limit
+
+
 def record(game, sections, out, header):
     """Plays `sections` in order and writes the script to `out`; on a step that never happens it
-    writes what it has to `out`.partial and stops. With LEVELBOT_RESUME=<script> in the
-    environment (a development aid), the whole sections of that script are kept and the run goes
-    on from there."""
-    commands, marks, last = [], [], 0
-    done = set()
+    writes what it has to `out`.partial and stops. A step is (condition, commands) or an Until,
+    which sends its commands again each time until its end holds (a fight shot out fireball by
+    fireball ends the frame its enemy is gone). With LEVELBOT_RESUME=<script> in the environment (a
+    development aid), the whole sections of that script are kept and the run goes on from there."""
+    commands, marks, last, done = [], [], 0, set()
     if os.environ.get("LEVELBOT_RESUME"):
         commands, marks = read_sections(os.environ["LEVELBOT_RESUME"])
         done = {name for _, name in marks}
@@ -143,24 +150,39 @@ def record(game, sections, out, header):
         if name in done:
             continue
         marks.append((len(commands), name))
-        for condition, texts in steps:
-            start = max(0, last - 2)
-            states = game.play(commands, last + LOOK, since=start)
-            hit = None
-            for player, objects in states[last + (1 if commands else 0):]:
-                if player and condition(player, objects, last):
-                    hit = player
+        for step in steps:
+            repeats = step.limit if isinstance(step, Until) else 1
+            for _ in range(repeats):
+                states = game.play(commands, last + LOOK, since=max(0, last - 2))
+                hit, finished = None, False
+                for player, objects in states[last + (1 if commands else 0):]:
+                    if not player:
+                        continue
+                    if isinstance(step, Until):
+                        if step.done(player, objects, last):
+                            hit, finished = player, True
+                            break
+                        if step.again(player, objects, last):
+                            hit = player
+                            break
+                    elif step[0](player, objects, last):
+                        hit = player
+                        break
+                if hit is None:
+                    write_script(out + ".partial", header, commands, marks)
+                    end = next((p for p, _ in reversed(states) if p), None)
+                    sys.exit(f"section {name}: a step never happened; the player ended at {end} "
+                             f"(the commands so far are in {out}.partial)")
+                if not finished:
+                    texts = step.texts if isinstance(step, Until) else step[1]
+                    commands += [(hit["f"] + (1 if commands else 0), text) for text in texts]
+                last = hit["f"]
+                if hit["respawns"] or hit["dead"]:
+                    write_script(out + ".partial", header, commands, marks)
+                    sys.exit(f"section {name}: the player died at {hit}")
+                if finished or not isinstance(step, Until):
                     break
-            if hit is None:
-                write_script(out + ".partial", header, commands, marks)
-                end = next((p for p, _ in reversed(states) if p), None)
-                sys.exit(f"section {name}: a step never happened; the player ended at {end} "
-                         f"(the commands so far are in {out}.partial)")
-            commands += [(hit["f"] + (1 if commands else 0), text) for text in texts]
-            last = hit["f"]
-            if hit["respawns"] or hit["dead"]:
-                write_script(out + ".partial", header, commands, marks)
-                sys.exit(f"section {name}: the player died at {hit}")
+        print(f"section {name}: done at frame {last}", file=sys.stderr)
     write_script(out, header, commands, marks)
     if os.path.exists(out + ".partial"):
         os.remove(out + ".partial")

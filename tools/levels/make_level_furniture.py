@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes what every level scene holds besides its map: the level furniture
-(data/levels/level.furniture.json: the rock frame, the sound manager, the backdrop, the clouds and
+(data/levels/level.furniture.json, and frost.furniture.json for the second world: the rock frame, the sound manager, the backdrop, the clouds and
 the canvas with the health bar and the pause and game-over screens) and the backdrop looks a line
 of data/levels/level_list.json may name (data/prefabs/backdrops/*.prefab.json).
 
@@ -24,6 +24,15 @@ LOOKS = {
 }
 LAYERS = ("backdrop_sky", "backdrop_far", "backdrop_mid", "backdrop_near")
 
+# The second world's looks: the frozen night (BackdropFrost) in a level's own air (sky, far, mid,
+# near tints): lilac for level 10, rose for 11, the pale red of the last ridge for 12.
+FROST_LOOKS = {
+    "FrostLilac": ["#d0c8ff", "#c0d0f0", "#c8c0e8", "#e0e0f0"],
+    "FrostRose": ["#ffd0f0", "#d8c0f0", "#d0b8e0", "#e8d8f0"],
+    "FrostDawn": ["#ffc8c0", "#e0c0d8", "#d8b8d0", "#f0d8e0"],
+}
+FROST_LAYERS = tuple(f"backdrop_frost_{n}" for n in ("sky", "far", "mid", "near"))
+
 
 def look_overrides(look):
     overrides = {}
@@ -40,7 +49,8 @@ def look_overrides(look):
     return overrides
 
 
-def furniture():
+def furniture(tiles="levels/tiles.tsj", clouds_in_sky=True):
+    """`tiles`: the rock frame's tile set; the second world's frozen night has no warm clouds."""
     players = [f"Level/Actors/Players/Player_{s}/Player" for s in range(SKINS)]
     # Clouds drift right; a generator every 60 units keeps the sky of the whole level filled.
     clouds = [{"prefab": "CloudGenerator", "name": f"Clouds_{i}", "transform": at(-10 + 60 * i, 19 + 6 * (i % 2))}
@@ -48,16 +58,21 @@ def furniture():
     return {"objects": [
         # Rock around the map, so the camera never shows the void past its edges; the game fills
         # it to the map's size. No colliders: the map's own walls hold the player.
-        obj("Bedrock", [comp("TileMap", tileSets=["levels/tiles.tsj"], firstIds=[1], sortingOrder=-1)]),
+        obj("Bedrock", [comp("TileMap", tileSets=[tiles], firstIds=[1], sortingOrder=-1)]),
         {"prefab": "SoundManager"},
         {"prefab": "Backdrop", "transform": at(0, -6)},
-        obj("Sky", children=clouds),
+    ] + ([obj("Sky", children=clouds)] if clouds_in_sky else []) + [
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
     ]}
 
 
 def main():
     write_json("levels/level.furniture.json", furniture())
+    write_json("levels/frost.furniture.json", furniture("levels/tiles_frost.tsj", clouds_in_sky=False))
+    for name, tint in FROST_LOOKS.items():
+        overrides = {f"{layer}{side}": {"SpriteRenderer.color": colour}
+                     for layer, colour in zip(FROST_LAYERS, tint) for side in ("", "/Left", "/Right")}
+        write_json(f"prefabs/backdrops/{name}.prefab.json", {"prefab": "BackdropFrost", "overrides": overrides})
     for name, look in LOOKS.items():
         write_json(f"prefabs/backdrops/{name}.prefab.json", {"prefab": "Backdrop", "overrides": look_overrides(look)})
 
