@@ -51,10 +51,10 @@ protected:
 };
 
 TEST_F(NewLevelScenario, ALineOfTheLevelListPutsTheLevelOnTheMapAndItsButtonLoadsIt) {
-    AddLine(R"({"number": 9, "scene": "9Game", "map": "levels/ninth.tmj", "page": 2, "button": [100, 138], )"
+    AddLine(R"({"number": 14, "scene": "14Game", "map": "levels/ninth.tmj", "page": 2, "button": [100, 138], )"
             R"("backdrop": "backdrops/Depths", "music": "audio/music/level3.wav"})");
     // The button leads to the level's difficulty screen, which names it.
-    GameRun chosen = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/9\n", 50);
+    GameRun chosen = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/14\n", 50);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.out << chosen.err;
     Json screen = ReadJson(folder_.Path() / "report.json");
     EXPECT_EQ(screen["scene"]["name"], "Difficulty");
@@ -65,14 +65,14 @@ TEST_F(NewLevelScenario, ALineOfTheLevelListPutsTheLevelOnTheMapAndItsButtonLoad
             if (component["type"] == "TextLabel") title = component["fields"]["text"];
         }
     }
-    EXPECT_EQ(title, "Level 9");
+    EXPECT_EQ(title, "Level 14");
 
     // To the second page, the new level's button, then Easy on the difficulty screen.
-    GameRun run = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/9\n60 click Canvas/Panel/Easy\n", 240);
+    GameRun run = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/14\n60 click Canvas/Panel/Easy\n", 240);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     Json report = ReadJson(folder_.Path() / "report.json");
-    EXPECT_EQ(report["scene"]["name"], "9Game");
-    EXPECT_EQ(report["prefs"]["actualLvl"]["value"], 9);
+    EXPECT_EQ(report["scene"]["name"], "14Game");
+    EXPECT_EQ(report["prefs"]["actualLvl"]["value"], 14);
     EXPECT_EQ(report["prefs"]["dificulty"]["value"], 1);
     bool backdrop = false, player = false;
     for (const Json& object : report["objects"]) {
@@ -87,10 +87,10 @@ TEST_F(NewLevelScenario, ALineOfTheLevelListPutsTheLevelOnTheMapAndItsButtonLoad
 }
 
 TEST_F(NewLevelScenario, CheckDataHoldsTheLineToWhatItNames) {
-    AddLine(R"({"number": 9, "scene": "9Game", "map": "levels/nineth.tmj", "page": 2, "button": [100, 138]})");
+    AddLine(R"({"number": 14, "scene": "14Game", "map": "levels/nineth.tmj", "page": 2, "button": [100, 138]})");
     GameRun run = RunGame({"--check-data", "--data-root", data_.string()});
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_THAT(run.out, HasSubstr("data/levels/level_list.json: level 9: field \"map\": no file levels/nineth.tmj"));
+    EXPECT_THAT(run.out, HasSubstr("data/levels/level_list.json: level 14: field \"map\": no file levels/nineth.tmj"));
 }
 
 }  // namespace
