@@ -27,8 +27,12 @@ bool Localization::SelectLocale(int number) {
     return true;
 }
 
-std::string Localization::Text(std::string_view id) {
-    const StringTable& table = Table(selected_);
+std::string Localization::Text(std::string_view id) { return TextIn(selected_, id); }
+
+std::string Localization::TextIn(int number, std::string_view id) {
+    if (!IsLocaleNumber(number)) number = kEnglishLocale;
+    Load(number);
+    const StringTable& table = Table(number);
     if (auto found = table.find(id); found != table.end()) return found->second;
     const StringTable& english = Table(kEnglishLocale);
     if (auto found = english.find(id); found != english.end()) return found->second;

@@ -408,7 +408,10 @@ def write_map(lv):
 
 def write_scene():
     import make_scenes
-    write_json("scenes/1Game.scene.json", make_scenes.level_scene("levels/1.tmj", size=(W, H)))
+    scene = make_scenes.level_scene("levels/1.tmj", size=(W, H))
+    # The story is told before the first level's first play (see tools/levels/make_prefabs_menus.py).
+    scene["objects"].append({"prefab": "menus/IntroStory"})
+    write_json("scenes/1Game.scene.json", scene)
 
 
 def main():

@@ -478,10 +478,11 @@ def difficulty_scene():
     arrow = arrow_navigator("Arrow", [f"{base}/{c[0]}" for c in choices], "Canvas", x=20, first_y=110)
     rows = [result_row("Chest1", 0, "0 / 2", 110), result_row("Chest2", 1, "0 / 4", 50),
             result_row("Chest3", 2, "0 / 5", -10), result_row("Coins", 3, "0", -70)]
-    percentage = obj("Percentage", [rect(pos=(-150, -150), size=(240, 48))], [
+    # Room for the caption in every language (twenty characters), short of the buttons' column.
+    percentage = obj("Percentage", [rect(pos=(-100, -150), size=(340, 48))], [
         label("Caption", "Last run", font=20, color="#d8c8b4", anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0),
-              size=(100, 32), alignment=3),
-        label("Value", "0%", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(112, 0), size=(128, 40), alignment=3),
+              size=(200, 32), alignment=3),
+        label("Value", "0%", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(206, 0), size=(128, 40), alignment=3),
     ])
     panel = obj("Panel", [rect(pos=(0, -24), size=(672, 480)),
                           comp("Image", color="#ffffff", sprite=sheet("ui_difficulty_panel"), pointerTarget=True)],

@@ -10,6 +10,9 @@
 
 #include "platform/locale/locales.hpp"
 #include "platform/locale/string_table.hpp"
+#include "platform/render/font_coverage.hpp"
+#include "platform/ui/unifont_metrics.hpp"
+#include "platform/ui/utf8.hpp"
 
 namespace ember {
 namespace {
@@ -65,6 +68,20 @@ TEST(ShippedStringTables, EveryStoryHasThreeParagraphsInCarriageReturnLineFeeds)
         // A bare line feed would break the line without the carriage return the paragraphs use.
         EXPECT_EQ(std::count(story.begin(), story.end(), '\n'), std::count(story.begin(), story.end(), '\r'))
             << locale.code;
+    }
+}
+
+TEST(ShippedStringTables, TheGameFontDrawsEveryCharacterOfEveryTable) {
+    const FontCoverage font(DataRoot());
+    ASSERT_FALSE(font.Files().empty()) << "GNU Unifont (package fonts-unifont) is needed to draw any text";
+    const UnifontMetrics metrics;
+    for (const LocaleInfo& locale : kLocales) {
+        for (const auto& [id, text] : Shipped(locale.code)) {
+            for (char32_t c : DecodeUtf8(text)) {
+                if (!metrics.Draws(c)) continue;
+                EXPECT_TRUE(font.Draws(c)) << locale.code << " " << id << ": U+" << std::hex << unsigned(c);
+            }
+        }
     }
 }
 
