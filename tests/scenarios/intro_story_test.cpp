@@ -116,5 +116,30 @@ TEST(IntroStory, IsToldOnlyOnTheFirstPlayFromTheLevelMap) {
     }
 }
 
+// Texts made in code follow the language too: a sign's lesson with its key, in the table's own
+// punctuation, and the pause menu hidden until it opens.
+TEST(LevelTexts, SignsAndHiddenScreensSpeakTheStoredLanguage) {
+    struct Case {
+        int language;
+        const char* sign;
+        const char* resume;
+    };
+    const Case cases[] = {
+        {1, "Run: Left / Right", "Resume"},
+        {0, "奔跑：Left / Right", "继续"},
+        {8, "Бег: Left / Right", "Продолжить"},
+    };
+    for (const Case& c : cases) {
+        ScenarioFolder folder;
+        LevelRun run = PlayLevel(folder, "3 press pause\n", 6, {"dificulty=int:2", "languageNumber=int:" + std::to_string(c.language)});
+        ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+        EXPECT_EQ(Fields(FindObject(run.report, "Level/Signs/Sign_1/Panel/Box/Text"), "TextLabel")["text"], c.sign);
+        const Json* resume = FindObject(run.report, "Canvas/PauseMenu/Panel/Resume/Label");
+        ASSERT_NE(resume, nullptr);
+        EXPECT_EQ((*resume)["activeInScene"], true) << c.language;
+        EXPECT_EQ(Fields(resume, "TextLabel")["text"], c.resume) << c.language;
+    }
+}
+
 }  // namespace
 }  // namespace ember::scenario

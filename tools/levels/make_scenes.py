@@ -238,9 +238,11 @@ def options_page():
     arrow = arrow_navigator("Arrow", [f"{base}/Back"], "Canvas", x=-150, first_y=-300)
     return obj("Options", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True)], [
         label("Heading", "Options", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
-        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 40), size=(900, 40)),
+        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 230), size=(900, 40)),
         label("Meanwhile", "Volume, zoom, quality and full screen will be set here.",
-              font=20, color="#d8c8b4", pos=(0, -10), size=(1100, 32)),
+              font=20, color="#d8c8b4", pos=(0, 190), size=(1100, 32)),
+        # The language can be chosen already (tools/levels/make_prefabs_menus.py).
+        {"prefab": "menus/LanguagePicker", "overrides": {".": {"Rectangle.anchoredPosition": [0, -40]}}},
         back, arrow], active=False)
 
 
