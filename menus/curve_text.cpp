@@ -31,7 +31,9 @@ void curveText::Describe(TypeBuilder<curveText>& t) {
         .Method("WarpText", &curveText::WarpText);
 }
 
-void curveText::OnCreate() { text = GetObject().GetComponent<TextLabel>(); }
+void curveText::OnCreate() {
+    text = GetObject().GetComponent<TextLabel>();
+}
 
 void curveText::OnEnable() {
     WarpText();
@@ -42,7 +44,8 @@ void curveText::OnEnable() {
 }
 
 void curveText::OnDisable() {
-    if (UiSystem* ui = GetWorld().Find<UiSystem>(); ui && subscribed_) ui->GlyphsRebuilt().Remove(subscription_);
+    if (UiSystem* ui = GetWorld().Find<UiSystem>(); ui && subscribed_)
+        ui->GlyphsRebuilt().Remove(subscription_);
     subscribed_ = false;
     // A fresh layout drops the warp.
     if (TextLabel* label = text.Get()) label->RebuildGlyphs();
@@ -76,10 +79,12 @@ void curveText::WarpText() {
         const float y1 = vertexCurve.Evaluate(x1) * yCurveScaling;
         Vector2 tangent(minX + width * x1 - midX, y1 - y0);
         const float length = std::hypot(tangent.x, tangent.y);
-        const float d = length > 0 ? std::acos(std::clamp(tangent.x / length, -1.0f, 1.0f)) * kDegreesPerRadian : 0;
+        const float d =
+            length > 0 ? std::acos(std::clamp(tangent.x / length, -1.0f, 1.0f)) * kDegreesPerRadian : 0;
         // The z of (1, 0, 0) x tangent is the tangent's y: positive when it points upward.
         const float angle = tangent.y > 0 ? d : 360 - d;
-        for (TextVertex& v : quad) v.position = RotateAndLift(v.position, angle, y0) + Vector3(midX, baseline, 0);
+        for (TextVertex& v : quad)
+            v.position = RotateAndLift(v.position, angle, y0) + Vector3(midX, baseline, 0);
         label->SetGlyphVertices(g, quad);
     }
     isForceUpdatingMesh = false;

@@ -17,7 +17,9 @@ void ImageAnimation::Describe(TypeBuilder<ImageAnimation>& t) {
         .Field("image", &ImageAnimation::image);
 }
 
-void ImageAnimation::OnCreate() { image = GetObject().GetComponent<Image>(); }
+void ImageAnimation::OnCreate() {
+    image = GetObject().GetComponent<Image>();
+}
 
 void ImageAnimation::OnFrame() {
     const int count = static_cast<int>(sprites.size());

@@ -8,7 +8,9 @@
 
 namespace ember {
 
-void IntroStoryGate::Describe(TypeBuilder<IntroStoryGate>& t) { t.Field("levelIndex", &IntroStoryGate::levelIndex); }
+void IntroStoryGate::Describe(TypeBuilder<IntroStoryGate>& t) {
+    t.Field("levelIndex", &IntroStoryGate::levelIndex);
+}
 
 void IntroStoryGate::OnCreate() {
     Store& store = GetWorld().Get<Store>();

@@ -23,7 +23,8 @@ void TypingText::Describe(TypeBuilder<TypingText>& t) {
 }
 
 void TypingText::OnCreate() {
-    if (Localization* localization = GetWorld().Find<Localization>()) fullText = localization->TextIn(kSpanish, kStoryId);
+    if (Localization* localization = GetWorld().Find<Localization>())
+        fullText = localization->TextIn(kSpanish, kStoryId);
 }
 
 void TypingText::OnStart() {
@@ -31,7 +32,8 @@ void TypingText::OnStart() {
     textComponent = GetObject().GetComponent<TextLabel>();
     language = GetWorld().Get<Store>().GetInt(keys::kLanguageNumber, defaults::kLanguageNumber);
     // TextIn tells a number outside the ten in English.
-    if (Localization* localization = GetWorld().Find<Localization>()) fullText = localization->TextIn(language, kStoryId);
+    if (Localization* localization = GetWorld().Find<Localization>())
+        fullText = localization->TextIn(language, kStoryId);
     animationCoroutine = StartRoutine(AnimateText());
 }
 

@@ -30,11 +30,12 @@ std::vector<std::string> CheckTable(const DataCheckContext& context, const Undra
     std::vector<std::string> ignored;  // English's own problems are told when English is checked
     StringTable english = ReadStringTable(englishFile, englishLabel, ignored);
     for (const std::string& id : MissingIds(table, english)) {
-        problems.push_back(std::string(kDataWarningMark) + label + ": id \"" + id + "\" is missing; " + englishLabel +
-                           " has it, so the English text shows here");
+        problems.push_back(std::string(kDataWarningMark) + label + ": id \"" + id + "\" is missing; " +
+                           englishLabel + " has it, so the English text shows here");
     }
     for (const std::string& id : MissingIds(english, table)) {
-        problems.push_back(std::string(kDataWarningMark) + label + ": id \"" + id + "\" is not in " + englishLabel +
+        problems.push_back(std::string(kDataWarningMark) + label + ": id \"" + id + "\" is not in " +
+                           englishLabel +
                            ", the table every language follows; add it there or remove it here");
     }
     return problems;
@@ -46,9 +47,10 @@ void AddLocaleFileKinds(DataFileKinds& kinds, UndrawnCharacters undrawn) {
     for (const LocaleInfo& locale : kLocales) {
         std::string pattern = std::string(kLocaleFolder) + "/" + std::string(locale.code) + ".json";
         kinds.Add({"string table", pattern, [undrawn](const DataCheckContext& context) -> DataFileChecker {
-                       return [context, undrawn](const std::filesystem::path& file, const std::string& label) {
-                           return CheckTable(context, undrawn, file, label);
-                       };
+                       return
+                           [context, undrawn](const std::filesystem::path& file, const std::string& label) {
+                               return CheckTable(context, undrawn, file, label);
+                           };
                    }});
     }
 }

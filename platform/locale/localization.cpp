@@ -4,7 +4,8 @@
 
 namespace ember {
 
-Localization::Localization(std::filesystem::path dataRoot, Log& log) : dataRoot_(std::move(dataRoot)), log_(log) {
+Localization::Localization(std::filesystem::path dataRoot, Log& log)
+    : dataRoot_(std::move(dataRoot)), log_(log) {
     Load(kEnglishLocale);
 }
 
@@ -27,7 +28,9 @@ bool Localization::SelectLocale(int number) {
     return true;
 }
 
-std::string Localization::Text(std::string_view id) { return TextIn(selected_, id); }
+std::string Localization::Text(std::string_view id) {
+    return TextIn(selected_, id);
+}
 
 std::string Localization::TextIn(int number, std::string_view id) {
     if (!IsLocaleNumber(number)) number = kEnglishLocale;

@@ -12,8 +12,8 @@
 namespace ember::scenario {
 namespace {
 
-using level1::FindObject;
 using level1::Fields;
+using level1::FindObject;
 using level1::LevelRun;
 using level1::PlayLevel;
 
@@ -69,14 +69,16 @@ TEST(IntroStory, TypesTheChosenLanguageFirstCompletesAtTheFirstPressAndClosesAtT
         SCOPED_TRACE(c.code);
         ScenarioFolder folder;
         const std::string story = ShippedStory(c.code);
-        LevelRun run = PlayLevel(folder, "30 press submit\n45 press submit\n", 60,
-                                 {"dificulty=int:2", "actualLvl=int:1", "languageNumber=int:" + std::to_string(c.language)},
-                                 {std::string(kStory), std::string(kStoryText)});
+        LevelRun run = PlayLevel(
+            folder, "30 press submit\n45 press submit\n", 60,
+            {"dificulty=int:2", "actualLvl=int:1", "languageNumber=int:" + std::to_string(c.language)},
+            {std::string(kStory), std::string(kStoryText)});
         ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
         const std::vector<StoryFrame> frames = StoryFrames(run);
         ASSERT_GE(frames.size(), 60u);
 
-        const auto firstTyped = std::find_if(frames.begin(), frames.end(), [](const StoryFrame& f) { return !f.typed.empty(); });
+        const auto firstTyped =
+            std::find_if(frames.begin(), frames.end(), [](const StoryFrame& f) { return !f.typed.empty(); });
         ASSERT_NE(firstTyped, frames.end());
         EXPECT_EQ(firstTyped->typed, FirstCharacter(story));
         // One unit every third frame at 60 frames a second: well short of the whole story by the press.
@@ -131,9 +133,11 @@ TEST(LevelTexts, SignsAndHiddenScreensSpeakTheStoredLanguage) {
     };
     for (const Case& c : cases) {
         ScenarioFolder folder;
-        LevelRun run = PlayLevel(folder, "3 press pause\n", 6, {"dificulty=int:2", "languageNumber=int:" + std::to_string(c.language)});
+        LevelRun run = PlayLevel(folder, "3 press pause\n", 6,
+                                 {"dificulty=int:2", "languageNumber=int:" + std::to_string(c.language)});
         ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
-        EXPECT_EQ(Fields(FindObject(run.report, "Level/Signs/Sign_1/Panel/Box/Text"), "TextLabel")["text"], c.sign);
+        EXPECT_EQ(Fields(FindObject(run.report, "Level/Signs/Sign_1/Panel/Box/Text"), "TextLabel")["text"],
+                  c.sign);
         const Json* resume = FindObject(run.report, "Canvas/PauseMenu/Panel/Resume/Label");
         ASSERT_NE(resume, nullptr);
         EXPECT_EQ((*resume)["activeInScene"], true) << c.language;

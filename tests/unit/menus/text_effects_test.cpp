@@ -36,7 +36,8 @@ protected:
 TEST_F(TextEffectsTest, ImageAnimationChangesEverySixFramesThenHoldsOrGoes) {
     std::vector<AssetRef<Sprite>> pictures;
     for (int i = 0; i < 4; ++i)
-        pictures.push_back(std::make_shared<Sprite>("sprites/coin.png", PixelRect{12 * i, 0, 12, 12}, Vector2{0.5f, 0.5f}, 16.f));
+        pictures.push_back(std::make_shared<Sprite>("sprites/coin.png", PixelRect{12 * i, 0, 12, 12},
+                                                    Vector2{0.5f, 0.5f}, 16.f));
     for (bool destroyOnEnd : {false, true}) {
         SCOPED_TRACE(destroyOnEnd);
         SceneObject& object = Widget("Animated");
@@ -102,17 +103,20 @@ TEST_F(TextEffectsTest, AFlatCurveKeepsAGlyphUprightAndARaisedOneLiftsAndTiltsIt
     const float midX = (upright[0].position.x + upright[2].position.x) / 2;
     const float baseline = label.Character(label.Glyph(1).character).baseline;
     const float lift = (midX - bounds.x) / bounds.width * 40;
-    const float lean = std::atan2(warped[3].position.y - warped[0].position.y, warped[3].position.x - warped[0].position.x);
+    const float lean =
+        std::atan2(warped[3].position.y - warped[0].position.y, warped[3].position.x - warped[0].position.x);
     EXPECT_NEAR(lean, std::atan2(40.f, bounds.width), 1e-3f);
     // The glyph turns about its baseline point, which lands on the curve.
     const float below = baseline - (upright[0].position.y + upright[3].position.y) / 2;
     EXPECT_NEAR((warped[0].position.x + warped[3].position.x) / 2, midX + below * std::sin(lean), 1e-2f);
-    EXPECT_NEAR((warped[0].position.y + warped[3].position.y) / 2, baseline + lift - below * std::cos(lean), 1e-2f);
+    EXPECT_NEAR((warped[0].position.y + warped[3].position.y) / 2, baseline + lift - below * std::cos(lean),
+                1e-2f);
     EXPECT_FALSE(curve.isForceUpdatingMesh);
 
     label.SetText("");
     Frames();
-    EXPECT_FALSE(curve.isForceUpdatingMesh) << "an empty text leaves the flag clear, so the next text is warped";
+    EXPECT_FALSE(curve.isForceUpdatingMesh)
+        << "an empty text leaves the flag clear, so the next text is warped";
 }
 
 TEST_F(TextEffectsTest, TypingAddsAtMostOneUnitPerFrameHoweverLongTheFrame) {
@@ -185,7 +189,8 @@ TEST_F(LanguagesTest, AnUnknownStoredNumberOrAMissingListChangesNothingUnasked) 
     Picker(false);
     Live();
     Frames(3);
-    EXPECT_EQ(store->GetInt(keys::kLanguageNumber), 5) << "no list, no choice: its empty value is not Chinese";
+    EXPECT_EQ(store->GetInt(keys::kLanguageNumber), 5)
+        << "no list, no choice: its empty value is not Chinese";
 }
 
 }  // namespace
