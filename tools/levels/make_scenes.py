@@ -20,6 +20,12 @@ def canvas(name, components, children):
     return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components), children)
 
 
+def shadowed(text):
+    """A heading that casts a soft shadow down and to the right (TextShadow)."""
+    text["components"].append(comp("TextShadow", shadowOffset=[3, -3], shadowColor=[0.08, 0.03, 0.06, 0.9]))
+    return text
+
+
 def ui_sounds():
     return comp("AudioSource", output="Effects")
 
@@ -167,7 +173,7 @@ def key_cap(name, text, x, y):
 
 
 def controls_rows():
-    rows = [label("Heading", "Controls", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
+    rows = [shadowed(label("Heading", "Controls", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))),
             label("KeyboardHead", "Keyboard", font=24, color="#f08a30", anchor=(0.5, 1), pos=(-40, -100),
                   size=(300, 32), alignment=3),
             label("GamepadHead", "Gamepad", font=24, color="#f08a30", anchor=(0.5, 1), pos=(340, -100),
@@ -225,7 +231,7 @@ def credits_page():
     arrow = arrow_navigator("Arrow", names, "Canvas", x=-510, first_y=200)
     return obj("Credits", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True),
                            comp("OpenURL")],
-               [label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))] + entries +
+               [shadowed(label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)))] + entries +
                [back, arrow], active=False)
 
 
@@ -399,7 +405,7 @@ def map_page(index):
     arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
     medallions = [level_medallion(page_path, level, WORLD_STOPS[index][level - WORLD_FIRST[index]])
                   for level in levels]
-    title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
+    title = shadowed(label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56)))
     return obj(f"Map{index + 1}", [stretch()],
                [title] + medallions + ([] if levels else [coming_soon()]) + entries + [arrow],
                active=index == 0)
@@ -503,7 +509,7 @@ def difficulty_scene():
             ui_sounds(), *back_on_escape("Canvas", "SelectLVLDificulty", "Back"),
         ], [
             obj("Backdrops", [stretch()], backdrops),
-            label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
+            shadowed(label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56))),
             panel,
             loading_screen(),
         ]),
