@@ -97,6 +97,17 @@ TEST(IntroStory, TypesTheChosenLanguageFirstCompletesAtTheFirstPressAndClosesAtT
     }
 }
 
+TEST(IntroStory, APauseMenuToggledBehindItDoesNotRunTheGameUnseen) {
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, "5 press pause\n10 press pause\n", 30,
+                             {"dificulty=int:2", "actualLvl=int:1"}, {std::string(kStory), std::string(kStoryText)});
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    const std::vector<StoryFrame> frames = StoryFrames(run);
+    ASSERT_GE(frames.size(), 30u);
+    EXPECT_TRUE(frames[29].open);
+    EXPECT_EQ(frames[29].time, frames[3].time);
+}
+
 TEST(IntroStory, IsToldOnlyOnTheFirstPlayFromTheLevelMap) {
     struct Case {
         const char* name;
