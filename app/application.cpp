@@ -324,6 +324,7 @@ void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
     }
     keys::ClampStoredValues(store, runtime.GetWorld().GetLog());
     store.Commit();
+    runtime.ApplyStoredLanguage();
 }
 
 std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const fs::path& dataRoot,

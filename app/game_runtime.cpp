@@ -37,8 +37,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     // A tampered or out-of-date store must not put the game outside its ranges.
     keys::ClampStoredValues(store_, log);
     if (settings.platform) platform_.Override(*settings.platform);
-    // The language the player chose last time; a number this version does not know keeps English.
-    localization_.SelectLocale(store_.GetInt(keys::kLanguageNumber, defaults::kLanguageNumber));
+    ApplyStoredLanguage();
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
     LoadLayers(log);
@@ -105,6 +104,11 @@ void GameRuntime::LoadLayers(Log& log) {
 void GameRuntime::ConnectTouchControls() {
     ui_.SetActionValueHook([this](std::string_view action, Vector2 value) { actions_.SetVirtualValue(action, value); });
     ui_.SetActionButtonHook([this](std::string_view action, bool down) { actions_.SetVirtualButton(action, down); });
+}
+
+void GameRuntime::ApplyStoredLanguage() {
+    // The language the player chose last time; a number this version does not know keeps the one shown.
+    localization_.SelectLocale(store_.GetInt(keys::kLanguageNumber, defaults::kLanguageNumber));
 }
 
 GameRuntime::~GameRuntime() {

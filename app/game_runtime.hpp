@@ -76,6 +76,9 @@ public:
     WebAddress& Web() { return web_; }
     PhysicsWorld& Physics() { return physics_; }
     Localization& GetLocalization() { return localization_; }
+    /// Selects the stored language; done at construction, and again when the store is written
+    /// before the first scene (--pref).
+    void ApplyStoredLanguage();
     UiSystem& Ui() { return ui_; }
     Display& GetDisplay() { return display_; }
     /// What modules add to reports and traces (sounds, body velocities).

@@ -20,7 +20,8 @@ void languages::OnCreate() {
     Dropdown* list = dropdown.Get();
     if (!list) return;
     if (list->Options().empty()) {
-        for (const LocaleInfo& locale : Localization::AvailableLocales()) list->AddOption(std::string(locale.nativeName));
+        for (const LocaleInfo& locale : Localization::AvailableLocales())
+            list->AddOption(std::string(locale.nativeName));
     }
     // A number this version does not know would show as the nearest entry and be stored as that
     // the next frame, changing the language unasked: show the language the game speaks instead.

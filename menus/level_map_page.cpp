@@ -29,16 +29,13 @@ void PointPresses(Button* button, int level, LevelSelection* target) {
     }
 }
 
-// The copy's label says the level's number where its template's says "{n}" (the text itself is
-// level data, so it can be translated with the rest).
+// The copy's label says the level's number where its template's says "{n}", in the player's
+// language ("Level 9", "第 9 关").
 void NumberLabel(SceneObject& object, int level) {
     SceneObject* label = object.FindChild("Label");
     TextLabel* widget = label ? label->GetComponent<TextLabel>() : nullptr;
-    if (!widget) return;
-    std::string text = widget->Text();
-    for (std::size_t at = text.find(kNumberMark); at != std::string::npos; at = text.find(kNumberMark, at + 1))
-        text.replace(at, kNumberMark.size(), std::to_string(level));
-    widget->SetText(std::move(text));
+    if (!widget || widget->Text().find(kNumberMark) == std::string::npos) return;
+    widget->SetTextId(std::string(LevelMapPage::kLevelNumberText), {std::to_string(level)});
 }
 
 }  // namespace

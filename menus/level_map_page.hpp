@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -20,6 +21,10 @@ struct LevelEntry;
 class LevelMapPage final : public Behaviour {
 public:
     static void Describe(TypeBuilder<LevelMapPage>& t);
+
+    /// The text of a level's name with its number, "Level {0}" (the map's entries, the difficulty
+    /// screen's title).
+    static constexpr std::string_view kLevelNumberText = "map.level";
 
     /// The page of the level list this one shows, from 1.
     int page = 0;

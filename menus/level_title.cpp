@@ -1,5 +1,7 @@
 #include "menus/level_title.hpp"
 
+#include "menus/level_map_page.hpp"
+
 #include <string>
 
 #include "platform/core/type_registry.hpp"
@@ -16,12 +18,8 @@ void LevelTitle::Describe(TypeBuilder<LevelTitle>& t) {
 
 void LevelTitle::OnStart() {
     if (!label) return;
-    constexpr std::string_view kMark = "{n}";
     const std::string number = std::to_string(GetWorld().Get<Store>().GetInt(keys::kActualLvl, 0));
-    std::string text = label->Text();
-    for (std::size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + number.size()))
-        text.replace(at, kMark.size(), number);
-    label->SetText(std::move(text));
+    label->SetTextId(std::string(LevelMapPage::kLevelNumberText), {number});
 }
 
 EMBER_REGISTER_COMPONENT(LevelTitle);

@@ -29,6 +29,7 @@ inline constexpr std::string_view kQualityNumber = "qualityNumber";        // in
 inline constexpr std::string_view kResolutionNumber = "resolutionNumber";  // int
 inline constexpr std::string_view kLanguageNumber = "languageNumber";      // int
 inline constexpr std::string_view kFps = "FPS";                            // int, frames per second
+inline constexpr std::string_view kIntroStorySeen = "introStorySeen";      // int, 1 once the intro story showed
 inline constexpr std::string_view kActualButton = "ActualButton";          // string, a control's tag
 inline constexpr std::string_view kGhostRun = "ghostRun";  // int, 1: race the ghost of each level's best run
 

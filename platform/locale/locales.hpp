@@ -29,6 +29,8 @@ inline constexpr std::array<LocaleInfo, 10> kLocales = {{
 inline constexpr int kEnglishLocale = 1;
 
 /// Whether `number` names one of kLocales.
-constexpr bool IsLocaleNumber(int number) { return number >= 0 && number < static_cast<int>(kLocales.size()); }
+constexpr bool IsLocaleNumber(int number) {
+    return number >= 0 && number < static_cast<int>(kLocales.size());
+}
 
 }  // namespace ember

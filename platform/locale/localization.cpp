@@ -4,7 +4,8 @@
 
 namespace ember {
 
-Localization::Localization(std::filesystem::path dataRoot, Log& log) : dataRoot_(std::move(dataRoot)), log_(log) {
+Localization::Localization(std::filesystem::path dataRoot, Log& log)
+    : dataRoot_(std::move(dataRoot)), log_(log) {
     Load(kEnglishLocale);
 }
 
@@ -28,7 +29,13 @@ bool Localization::SelectLocale(int number) {
 }
 
 std::string Localization::Text(std::string_view id) {
-    const StringTable& table = Table(selected_);
+    return TextIn(selected_, id);
+}
+
+std::string Localization::TextIn(int number, std::string_view id) {
+    if (!IsLocaleNumber(number)) number = kEnglishLocale;
+    Load(number);
+    const StringTable& table = Table(number);
     if (auto found = table.find(id); found != table.end()) return found->second;
     const StringTable& english = Table(kEnglishLocale);
     if (auto found = english.find(id); found != english.end()) return found->second;

@@ -44,6 +44,9 @@ public:
     std::string Text(std::string_view id);
     /// Text(id) with "{0}", "{1}", ... replaced by `args`.
     std::string Format(std::string_view id, const std::vector<std::string>& args);
+    /// The text of `id` in locale `number` whatever is selected (a story told in the stored
+    /// language); another number gives English. Falls back like Text.
+    std::string TextIn(int number, std::string_view id);
     /// Whether the English table (the reference every language follows) has `id`.
     bool HasText(std::string_view id) const { return Table(kEnglishLocale).count(id) != 0; }
 

@@ -24,7 +24,8 @@ StringTable ReadStringTable(const std::filesystem::path& file, const std::string
     StringTable table;
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing)) {
-        errors.push_back(label + ": cannot be read (every language needs its table; copy en.json and translate it)");
+        errors.push_back(label +
+                         ": cannot be read (every language needs its table; copy en.json and translate it)");
         return table;
     }
     DataValue root;
@@ -36,7 +37,8 @@ StringTable ReadStringTable(const std::filesystem::path& file, const std::string
         errors.push_back(label + ": expected an object of text ids to texts, got " + DescribeValue(root));
         return table;
     }
-    for (const std::string& id : root.repeatedKeys) errors.push_back(label + ": id \"" + id + "\": given more than once");
+    for (const std::string& id : root.repeatedKeys)
+        errors.push_back(label + ": id \"" + id + "\": given more than once");
     for (std::size_t i = 0; i < root.keys.size(); ++i) {
         const std::string& id = root.keys[i];
         const DataValue& value = root.values[i];
@@ -71,7 +73,8 @@ std::string FormatText(std::string_view text, const std::vector<std::string>& ar
         }
         if (c == '{') {
             std::size_t close = text.find('}', i);
-            std::string_view digits = close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
+            std::string_view digits =
+                close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
             bool number = !digits.empty() && digits.size() <= 2 &&
                           digits.find_first_not_of("0123456789") == std::string_view::npos;
             if (number) {

@@ -5,7 +5,9 @@
 namespace ember {
 
 namespace {
-std::size_t UnitsOf(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+std::size_t UnitsOf(char32_t c) {
+    return c > 0xFFFF ? 2 : 1;
+}
 }  // namespace
 
 std::size_t Utf16Length(std::string_view text) {

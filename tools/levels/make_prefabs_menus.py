@@ -9,7 +9,7 @@ caption shows the chosen language, and a button for each of the ten languages, i
 names, in the order of the stored numbers. Place it under a canvas; it needs no overrides. It is
 560 x 330 design pixels, centred on its position.
 """
-from levelkit import SFX, comp, label, obj, rect, write_json
+from levelkit import SFX, comp, label, menu_button, obj, rect, sheet, stretch, write_json
 
 PICKER = "LanguagePicker"
 
@@ -51,8 +51,46 @@ def language_picker():
     ])
 
 
+STORY = "IntroStory"
+STORY_TEXT = f"{STORY}/Panel/Story"
+DESIGN = [1280, 720]
+
+
+def ember(name, x):
+    """A flame that flickers through the fireball's first frames."""
+    frames = [sheet("fireball_0", f) for f in range(4)]
+    return obj(name, [rect(pos=(x, 262), size=(72, 72)),
+                      comp("Image", color="#ffffff", sprite=frames[0], pointerTarget=False),
+                      comp("ImageAnimation", sprites=frames, spritePerFrame=6, loop=True)])
+
+
+def intro_story():
+    press = {"target": STORY_TEXT, "component": "TypingText", "method": "ButtonActions"}
+    title = obj("Title", [rect(pos=(0, 250), size=(720, 80)),
+                          comp("TextLabel", text="The Dragon King", textId="story.title", fontSize=48,
+                               color="#ffd66b", alignment=4, wrap=False, pointerTarget=False),
+                          comp("curveText", yCurveScaling=12),
+                          comp("TextShadow", shadowOffset=[3, -3], shadowColor=[0.1, 0.02, 0.05, 1])])
+    story = obj("Story", [rect(pos=(0, 10), size=(1080, 380)),
+                          comp("TextLabel", text="", fontSize=24, color="#fff2b0", alignment=0, wrap=True,
+                               lineSpacing=1.2, pointerTarget=False),
+                          comp("TypingText", canvas=STORY)])
+    button = menu_button("Continue", "Continue", f"{STORY}/Panel/Continue", [press], STORY, pos=(0, -270),
+                         size=(240, 64))
+    return obj(STORY, [
+        comp("Canvas", designSize=DESIGN, matchHeight=0.5, drawOrder=20),
+        comp("IntroStoryGate", levelIndex=1),
+        comp("ActionEvents", action="submit", onPerformed=[press]),
+        comp("AudioSource", output="Effects"),
+    ], [
+        obj("Panel", [stretch(), comp("Image", color=[0.06, 0.03, 0.08, 0.94], pointerTarget=True)],
+            [ember("EmberLeft", -420), ember("EmberRight", 420), title, story, button]),
+    ])
+
+
 def main():
     write_json(f"prefabs/menus/{PICKER}.prefab.json", language_picker())
+    write_json(f"prefabs/menus/{STORY}.prefab.json", intro_story())
 
 
 if __name__ == "__main__":

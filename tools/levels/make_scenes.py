@@ -24,6 +24,12 @@ def canvas(name, components, children):
     return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components), children)
 
 
+def shadowed(text):
+    """A heading that casts a soft shadow down and to the right (TextShadow)."""
+    text["components"].append(comp("TextShadow", shadowOffset=[3, -3], shadowColor=[0.08, 0.03, 0.06, 0.9]))
+    return text
+
+
 def ui_sounds():
     return comp("AudioSource", output="Effects")
 
@@ -166,7 +172,7 @@ def key_cap(name, text, x, y):
 
 
 def controls_rows():
-    rows = [label("Heading", "Controls", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
+    rows = [shadowed(label("Heading", "Controls", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))),
             label("KeyboardHead", "Keyboard", font=24, color="#f08a30", anchor=(0.5, 1), pos=(-40, -100),
                   size=(300, 32), alignment=3),
             label("GamepadHead", "Gamepad", font=24, color="#f08a30", anchor=(0.5, 1), pos=(340, -100),
@@ -227,7 +233,7 @@ def credits_page():
     arrow = arrow_navigator("Arrow", names, "Canvas", x=-510, first_y=200)
     return obj("Credits", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True),
                            comp("OpenURL")],
-               [label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56))] + entries +
+               [shadowed(label("Heading", "Credits", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)))] + entries +
                [licences, back, arrow], active=False)
 
 
@@ -240,9 +246,11 @@ def options_page():
     arrow = arrow_navigator("Arrow", [f"{base}/Back"], "Canvas", x=-150, first_y=-300)
     return obj("Options", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True)], [
         label("Heading", "Options", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
-        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 40), size=(900, 40)),
+        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 230), size=(900, 40)),
         label("Meanwhile", "Volume, zoom, quality and full screen will be set here.",
-              font=20, color="#d8c8b4", pos=(0, -10), size=(1100, 32)),
+              font=20, color="#d8c8b4", pos=(0, 190), size=(1100, 32)),
+        # The language can be chosen already (tools/levels/make_prefabs_menus.py).
+        {"prefab": "menus/LanguagePicker", "overrides": {".": {"Rectangle.anchoredPosition": [0, -40]}}},
         back, arrow], active=False)
 
 
@@ -399,7 +407,7 @@ def map_page(index):
                            size=(200, 46), font=22)
                for i, (name, text, calls) in enumerate(column)]
     arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
-    title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
+    title = shadowed(label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56)))
     filler = comp("LevelMapPage", page=index + 1, medallion=f"{page_path}/LevelButton",
                   entry=f"{page_path}/LevelEntry", after=[f"{page_path}/{c[0]}" for c in column],
                   arrow=f"{page_path}/Arrow", emptyNote=f"{page_path}/ComingSoon",
@@ -495,10 +503,11 @@ def difficulty_scene():
     arrow = arrow_navigator("Arrow", [f"{base}/{c[0]}" for c in choices], "Canvas", x=20, first_y=110)
     rows = [result_row("Chest1", 0, "0 / 2", 110), result_row("Chest2", 1, "0 / 4", 50),
             result_row("Chest3", 2, "0 / 5", -10), result_row("Coins", 3, "0", -70)]
-    percentage = obj("Percentage", [rect(pos=(-150, -150), size=(240, 48))], [
+    # Room for the caption in every language (twenty characters), short of the buttons' column.
+    percentage = obj("Percentage", [rect(pos=(-100, -150), size=(340, 48))], [
         label("Caption", "Last run", font=20, color="#d8c8b4", anchor=(0, 0.5), pivot=(0, 0.5), pos=(0, 0),
-              size=(100, 32), alignment=3),
-        label("Value", "0%", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(112, 0), size=(128, 40), alignment=3),
+              size=(200, 32), alignment=3),
+        label("Value", "0%", font=28, anchor=(0, 0.5), pivot=(0, 0.5), pos=(206, 0), size=(128, 40), alignment=3),
     ])
     panel = obj("Panel", [rect(pos=(0, -24), size=(672, 480)),
                           comp("Image", color="#ffffff", sprite=sheet("ui_difficulty_panel"), pointerTarget=True)],
@@ -517,7 +526,7 @@ def difficulty_scene():
             ui_sounds(), *back_on_escape("Canvas", "SelectLVLDificulty", "Back"),
         ], [
             obj("Backdrops", [stretch()], backdrops),
-            label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56)),
+            shadowed(label("Heading", "Choose a difficulty", font=40, anchor=(0.5, 1), pos=(0, -28), size=(640, 56))),
             dict(label("Level", "Level {n}", font=28, color="#f08a30", anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
                  components=[rect(anchor=(0.5, 1), pos=(0, -80), size=(640, 40)),
                              comp("TextLabel", text="Level {n}", fontSize=28, color="#f08a30", alignment=4, wrap=False,
@@ -582,6 +591,14 @@ def main():
     write_json("scenes/Selection.scene.json", selection_scene())
     write_json("scenes/Difficulty.scene.json", difficulty_scene())
     write_json("scenes/00_Level Selection.scene.json", star_panel_scene())
+    write_json("scenes/1Game.scene.json", first_level_scene())
+
+
+def first_level_scene():
+    """Level 1 is its map and the furniture, as any level, plus the intro story told before its first
+    play (menus/IntroStory, tools/levels/make_prefabs_menus.py)."""
+    return {"map": "levels/1.tmj", "furniture": "levels/level.furniture.json",
+            "objects": [{"prefab": "menus/IntroStory"}]}
 
 
 if __name__ == "__main__":

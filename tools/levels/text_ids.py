@@ -26,9 +26,14 @@ def _load():
     global _exact, _templates
     with open(os.path.join(DATA, "locale", "en.json"), encoding="utf-8") as f:
         table = json.load(f)
+    # Ids only an override names are never picked by their text alone.
+    table = {text_id: text for text_id, text in table.items() if text_id not in OVERRIDES.values()}
     _exact = {}
     for text_id, text in sorted(table.items()):
-        _exact.setdefault(text, text_id)
+        if text in _exact:
+            raise SystemExit(f"data/locale/en.json: \"{_exact[text]}\" and \"{text_id}\" are both \"{text}\"; "
+                             "name the label in OVERRIDES (tools/levels/text_ids.py)")
+        _exact[text] = text_id
     _templates = []
     for text_id, text in sorted(table.items()):
         if "{" not in text:

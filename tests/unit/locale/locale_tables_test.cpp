@@ -10,6 +10,9 @@
 
 #include "platform/locale/locales.hpp"
 #include "platform/locale/string_table.hpp"
+#include "platform/render/font_coverage.hpp"
+#include "platform/ui/unifont_metrics.hpp"
+#include "platform/ui/utf8.hpp"
 
 namespace ember {
 namespace {
@@ -30,7 +33,8 @@ StringTable Shipped(std::string_view code) {
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{[0-9]+\})");
     std::multiset<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it) found.insert(it->str());
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        found.insert(it->str());
     return found;
 }
 
@@ -40,7 +44,8 @@ TEST(ShippedStringTables, EveryLocaleTableHasEveryKey) {
     for (const LocaleInfo& locale : kLocales) {
         const StringTable table = Shipped(locale.code);
         EXPECT_THAT(MissingIds(table, english), ::testing::IsEmpty()) << locale.code << " lacks these ids";
-        EXPECT_THAT(MissingIds(english, table), ::testing::IsEmpty()) << locale.code << " has ids English lacks";
+        EXPECT_THAT(MissingIds(english, table), ::testing::IsEmpty())
+            << locale.code << " has ids English lacks";
     }
 }
 
@@ -60,11 +65,27 @@ TEST(ShippedStringTables, EveryStoryHasThreeParagraphsInCarriageReturnLineFeeds)
     for (const LocaleInfo& locale : kLocales) {
         const std::string story = Shipped(locale.code).at("story.text");
         std::size_t breaks = 0;
-        for (std::size_t at = story.find("\r\n\r\n"); at != std::string::npos; at = story.find("\r\n\r\n", at + 4)) ++breaks;
+        for (std::size_t at = story.find("\r\n\r\n"); at != std::string::npos;
+             at = story.find("\r\n\r\n", at + 4))
+            ++breaks;
         EXPECT_EQ(breaks, 2u) << locale.code;
         // A bare line feed would break the line without the carriage return the paragraphs use.
         EXPECT_EQ(std::count(story.begin(), story.end(), '\n'), std::count(story.begin(), story.end(), '\r'))
             << locale.code;
+    }
+}
+
+TEST(ShippedStringTables, TheGameFontDrawsEveryCharacterOfEveryTable) {
+    const FontCoverage font(DataRoot());
+    ASSERT_FALSE(font.Files().empty()) << "GNU Unifont (package fonts-unifont) is needed to draw any text";
+    const UnifontMetrics metrics;
+    for (const LocaleInfo& locale : kLocales) {
+        for (const auto& [id, text] : Shipped(locale.code)) {
+            for (char32_t c : DecodeUtf8(text)) {
+                if (!metrics.Draws(c)) continue;
+                EXPECT_TRUE(font.Draws(c)) << locale.code << " " << id << ": U+" << std::hex << unsigned(c);
+            }
+        }
     }
 }
 

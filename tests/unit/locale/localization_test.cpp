@@ -39,7 +39,8 @@ class LocalizationTest : public ::testing::Test {
 protected:
     LocalizationTest() {
         log.SetEcho(false);
-        data.Write("locale/en.json", R"({"menu.start": "Start", "map.level": "Level {0}", "menu.quit": "Quit"})");
+        data.Write("locale/en.json",
+                   R"({"menu.start": "Start", "map.level": "Level {0}", "menu.quit": "Quit"})");
         data.Write("locale/fr.json", R"({"menu.start": "Jouer", "map.level": "Niveau {0}"})");
     }
     test::TempFolder data{"emberline_locale"};
@@ -100,7 +101,8 @@ TEST(FormatText, FillsNumberedPlaceholdersAndKeepsTheRest) {
 
 TEST(StringTableFile, EveryBadEntryIsNamedAndTheGoodOnesKept) {
     test::TempFolder data{"emberline_locale"};
-    data.Write("bad.json", R"({"ok.one": "One", "ok.one": "Again", "Bad Id": "x", "ok.num": 3, "ok.two": "Two"})");
+    data.Write("bad.json",
+               R"({"ok.one": "One", "ok.one": "Again", "Bad Id": "x", "ok.num": 3, "ok.two": "Two"})");
     std::vector<std::string> errors;
     StringTable table = ReadStringTable(data.Path() / "bad.json", "locale/bad.json", errors);
     EXPECT_THAT(table, ElementsAre(std::pair<const std::string, std::string>{"ok.one", "One"},
@@ -118,17 +120,24 @@ TEST(StringTableFile, EveryBadEntryIsNamedAndTheGoodOnesKept) {
 TEST(StringTableCheck, AnIdMissingOnEitherSideIsAWarningNamingBothFiles) {
     test::TempFolder data{"emberline_locale"};
     data.Write("locale/en.json", R"({"menu.start": "Start", "menu.quit": "Quit"})");
-    data.Write("locale/de.json", R"({"menu.start": "Start", "menu.extra": "Mehr"})");
+    data.Write("locale/de.json", R"({"menu.start": "Start \u2603", "menu.extra": "Mehr"})");
     DataFileKinds kinds;
-    AddLocaleFileKinds(kinds);
+    // A font without the snowman, to see that a text it cannot draw is an error, not a warning.
+    AddLocaleFileKinds(kinds, [](const std::filesystem::path&, std::string_view text) {
+        return std::string(text.find("\u2603") == std::string_view::npos ? "" : "U+2603");
+    });
     DataCheckers checkers = kinds.Checkers({data.Path(), nullptr, nullptr, {}});
     const DataFileChecker* german = checkers.Find("locale/de.json");
     ASSERT_NE(german, nullptr);
     std::vector<std::string> problems = (*german)(data.Path() / "locale/de.json", "data/locale/de.json");
-    ASSERT_EQ(problems.size(), 2u);
-    for (const std::string& problem : problems) EXPECT_TRUE(problem.starts_with(kDataWarningMark)) << problem;
-    EXPECT_THAT(problems[0], HasSubstr("data/locale/de.json: id \"menu.quit\" is missing; data/locale/en.json has it"));
-    EXPECT_THAT(problems[1], HasSubstr("data/locale/de.json: id \"menu.extra\" is not in data/locale/en.json"));
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "data/locale/de.json: id \"menu.start\": the game font cannot draw U+2603");
+    for (std::size_t i = 1; i < problems.size(); ++i)
+        EXPECT_TRUE(problems[i].starts_with(kDataWarningMark)) << problems[i];
+    EXPECT_THAT(problems[1],
+                HasSubstr("data/locale/de.json: id \"menu.quit\" is missing; data/locale/en.json has it"));
+    EXPECT_THAT(problems[2],
+                HasSubstr("data/locale/de.json: id \"menu.extra\" is not in data/locale/en.json"));
     const DataFileChecker* english = checkers.Find("locale/en.json");
     ASSERT_NE(english, nullptr);
     EXPECT_THAT((*english)(data.Path() / "locale/en.json", "data/locale/en.json"), IsEmpty());

@@ -9,7 +9,9 @@ namespace {
 
 // Typed texts count in UTF-16 units: a character beyond U+FFFF takes two and appears whole.
 TEST(Utf16, CountsUnitsAndCutsOnlyBetweenWholeCharacters) {
-    const std::string text = "A\xE4\xB8\x96\xF0\x9F\x90\x89" "b\r\n";  // A 世 🐉 b CR LF
+    const std::string text =
+        "A\xE4\xB8\x96\xF0\x9F\x90\x89"
+        "b\r\n";  // A 世 🐉 b CR LF
     EXPECT_EQ(Utf16Length(text), 7u);
     struct Case {
         std::size_t units;
