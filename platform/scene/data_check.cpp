@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/data/json_reader.hpp"
 #include "platform/scene/asset_library.hpp"
+#include "platform/scene/detail/tiled_plan.hpp"
+#include "platform/scene/scene_file.hpp"
 #include "platform/scene/level_scene_source.hpp"
 #include "platform/scene/scene_file_build.hpp"
 #include "platform/system/log.hpp"
@@ -133,7 +136,13 @@ private:
         if (NameIn(root_, file, "scenes", kSceneSuffix).empty()) {
             return Add({label + ": scene files belong in scenes/; no scene can be loaded from here"});
         }
-        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label, true);
+        // A scene that names a map: an object of the map is the map's to mend, so its problems name
+        // the map's file.
+        std::vector<std::string> unread;  // the build reports them
+        const SceneDefinition definition = ReadSceneFile(file, label, unread);
+        std::optional<std::string> mapLabel;
+        if (definition.map) mapLabel = DataFileLabel(root_, root_ / *definition.map);
+        Build(*SceneFileBuild::ForScene(world_, context_, prefabs_, file), label, true, mapLabel);
     }
 
     void CheckPrefab(const std::filesystem::path& file, const std::string& label) {
@@ -161,14 +170,18 @@ private:
 
     // `label` names the file in messages. `requireFields`: a scene's objects must have their
     // required fields; a prefab on its own leaves them to the levels that place it.
-    void Build(SceneFileBuild& build, const std::string& label, bool requireFields) {
+    void Build(SceneFileBuild& build, const std::string& label, bool requireFields,
+               const std::optional<std::string>& mapLabel = std::nullopt) {
         build.SetObjectsPerStep(1024);
         BuildToEnd(build);
         std::vector<std::string> errors = build.Errors();
         Add(errors);
         if (requireFields && context_.registry) {
             std::vector<DataProblem> empty;
-            for (const SceneObject* root : build.Roots()) CheckRequiredFields(*root, *context_.registry, label, empty);
+            for (const SceneObject* root : build.Roots()) {
+                const bool fromMap = mapLabel && root->Name() == detail::kTiledRootName;
+                CheckRequiredFields(*root, *context_.registry, fromMap ? *mapLabel : label, empty);
+            }
             Add(ProblemLines(empty));
         }
         if (options_.checkObjects) {
