@@ -22,7 +22,7 @@ from levelplace import Placer, backdrop_accent
 W, H = 250, 40
 OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Traps", "Pickups", "Progress", "Markers")
 LEVEL = 4
-MUSIC_LEVEL4 = "audio/music/level4.wav"
+MUSIC_LEVEL4 = "audio/music/level4.ogg"
 
 FLOOR = 4    # the lowland
 HIGH = 13    # the cliff top, the ride and the liana ledges

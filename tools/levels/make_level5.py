@@ -21,7 +21,7 @@ from levelplace import Placer, backdrop_accent, object_by_id
 W, H = 230, 40
 OBJECT_LAYERS = ("Systems", "Actors", "Rooms", "Enemies", "Traps", "Pickups", "Progress", "Markers")
 LEVEL = 5
-MUSIC_LEVEL5 = "audio/music/level5.wav"
+MUSIC_LEVEL5 = "audio/music/level5.ogg"
 
 FLOOR = 4
 CEILING = 8     # the spike corridor's ceiling: 4 high, a jump (2.36) does not bump

@@ -9,11 +9,11 @@ level scene shares (its canvas with the health bar and the pause and game-over s
 import json
 import os
 
-from levelkit import (DATA, MUSIC_MENU, SFX, SKINS, arrow_navigator, at, comp, image, label, menu_button, obj,
+from levelkit import (DATA, SFX, SKINS, arrow_navigator, at, comp, image, label, menu_button, obj,
                       rect, sheet, stretch, write_json)
+from make_menu_music import menu_music
 
 DESIGN = [1280, 720]
-MUSIC_MAP = "audio/music/map.wav"
 
 
 def canvas(name, components, children):
@@ -131,7 +131,7 @@ def level_scene(map_path, music=None, size=(320, 40)):
               for i in range(6)]
     return {"map": map_path, "objects": [
         bedrock(*size),
-        {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioSource.clip": music}}} if music else {})},
+        {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioMusic.listaMusica": [music]}}} if music else {})},
         {"prefab": "Backdrop", "transform": at(0, -6), **backdrop_overrides(LEVEL_LOOKS.get(map_path))},
         obj("Sky", children=clouds),
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
@@ -279,9 +279,7 @@ def menu_world():
                      comp("Animator", controller="animations/player_0.controller.json")], transform=at(-6, 2)),
         obj("Brazier", [comp("SpriteRenderer", sprite=sheet("checkpoint"), sortingOrder=5),
                         comp("Animator", controller="animations/checkpoint.controller.json")], transform=at(6, 2)),
-        obj("Music", [comp("AudioSource", clip=MUSIC_MENU, loop=True, playOnStart=True, volume=0.6, output="Music",
-                           stream=True)]),
-    ]
+    ] + menu_music()
 
 
 def start_scene():
@@ -389,6 +387,7 @@ def map_page(index):
     column.append(("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
                    [{"target": "Canvas/Maps", "component": "ChangeMap",
                      "method": "NextMap" if index == 0 else "previousMap"}]))
+    column.append(("Shop", "Shop", [{"target": "Canvas", "component": "OpenShop", "method": "Open"}]))
     column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
     # Rows 52 apart: five levels and the two other entries stay clear of the first medallion.
     entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
@@ -413,11 +412,6 @@ def star_total():
     ])
 
 
-def menu_music():
-    return obj("Music", [comp("AudioSource", clip=MUSIC_MAP, loop=True, playOnStart=True, volume=0.6,
-                              output="Music", stream=True)])
-
-
 def back_on_escape(target, component, method):
     """Escape and the start button ("pause"), and the east button and Backspace ("back"), go back."""
     calls = [{"target": target, "component": component, "method": method}]
@@ -434,8 +428,8 @@ def selection_scene():
               for name, text, method, pos in (("PreviousPage", "◀", "previousMap", (-590, -310)),
                                               ("NextPage", "▶", "NextMap", (590, -310)))]
     return {"objects": menu_world()[:1] + [
-        menu_music(),
-        canvas("Canvas", [ui_sounds(), *back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
+        *menu_music(),
+        canvas("Canvas", [ui_sounds(), comp("OpenShop"), *back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
             obj("Backgrounds", [stretch()], backgrounds),
             obj("Maps", [stretch(), comp("ChangeMap", maps=[f"Canvas/Maps/Map{i + 1}" for i in range(pages)],
                                          environments=[f"Canvas/Backgrounds/World{i + 1}" for i in range(pages)])],
@@ -490,7 +484,7 @@ def difficulty_scene():
                 + rows + [percentage] + buttons + [arrow])
     backdrops = [image(f"World{i + 1}", sheet(f"ui_map_world{i + 1}"), color="#a090a0") for i in range(2)]
     return {"objects": menu_world()[:1] + [
-        menu_music(),
+        *menu_music(),
         canvas("Canvas", [
             comp("SelectLVLDificulty", chest1collect=f"{base}/Chest1/Count", chest2collect=f"{base}/Chest2/Count",
                  chest3collect=f"{base}/Chest3/Count", coinsText=f"{base}/Coins/Count",
@@ -543,7 +537,7 @@ def star_panel_scene():
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
+              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "Shop"]
 LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
 
 
