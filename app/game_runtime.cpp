@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
+#include "save/store_keys.hpp"
 #include "save/store_ranges.hpp"
 
 namespace ember {
@@ -19,6 +20,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       userData_(settings.dataDir),
       control_(log),
       web_(log, false),
+      localization_(settings.dataRoot, log),
       assets_(settings.dataRoot),
       actions_(log),
       mixer_(AudioMixer::LoadOrDefault(settings.dataRoot / "audio" / "mixer.json", log)),
@@ -35,6 +37,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     // A tampered or out-of-date store must not put the game outside its ranges.
     keys::ClampStoredValues(store_, log);
     if (settings.platform) platform_.Override(*settings.platform);
+    // The language the player chose last time; a number this version does not know keeps English.
+    localization_.SelectLocale(store_.GetInt(keys::kLanguageNumber, defaults::kLanguageNumber));
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
     LoadLayers(log);
@@ -46,6 +50,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<UserDataFolder>(userData_);
     world_.Provide<ApplicationControl>(control_);
     world_.Provide<WebAddress>(web_);
+    world_.Provide<Localization>(localization_);
     world_.Provide<SceneManager>(scenes_);
     world_.Provide<AssetLibrary>(assets_);
     world_.Provide<InputSystem>(actions_);
