@@ -42,8 +42,8 @@ int ShopPanel::ItemCount() const {
     return static_cast<int>(widgets_.items->size());
 }
 
-void ShopPanel::SetCaption(const char* text) {
-    if (TextLabel* caption = widgets_.caption->Get()) caption->SetText(text);
+void ShopPanel::SetCaption(const char* textId) {
+    if (TextLabel* caption = widgets_.caption->Get()) caption->SetTextId(textId);
 }
 
 void ShopPanel::SetPriceText(std::string text) {

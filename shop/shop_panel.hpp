@@ -32,11 +32,12 @@ public:
     /// What the action button does now.
     enum class Action { Buy, Equip, None };
 
-    /// The captions, as the panel writes them.
-    static constexpr const char* kBuyCaption = "BUY";
-    static constexpr const char* kEquipCaption = "EQUIP";
-    static constexpr const char* kEquipFreeCaption = "Equip";  ///< for the free first item
-    static constexpr const char* kEquipedCaption = "Equiped";
+    /// The captions' text ids (data/locale): "BUY", "EQUIP", "Equip" for the free first item,
+    /// "Equiped" in English.
+    static constexpr const char* kBuyCaption = "shop.buy";
+    static constexpr const char* kEquipCaption = "shop.equip";
+    static constexpr const char* kEquipFreeCaption = "shop.equip_free";
+    static constexpr const char* kEquipedCaption = "shop.equipped";
 
     ShopPanel(const ShopKind& kind, Behaviour& owner, Widgets widgets);
 
@@ -67,7 +68,7 @@ private:
     Store& GetStore() const;
     Log& GetLog() const;
     int ItemCount() const;
-    void SetCaption(const char* text);
+    void SetCaption(const char* textId);
     void SetPriceText(std::string text);
     void SetButtonInteractive(bool interactive);
     void ShowBalance();

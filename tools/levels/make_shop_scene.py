@@ -28,19 +28,23 @@ WEAPON_NAMES = ["Ember Bolt", "Azure Flame", "Verdant Wisp", "Void Orb", "Sun St
                 "Frost Shard", "Magma Rock", "Spark Ring", "Twin Comet"]
 BONUS_NAMES = ["Spark Charm", "Heart Charm", "Winged Boots", "Coin Purse"]
 
-EFFECT_TEXT = [("health", "+{} health"), ("speed", "+{} run speed"), ("jump", "+{} jump"),
-               ("fireball", "+{} fireball damage"), ("coins", "+{} coins per coin")]
+# What each effect reads as, by its text id; the number is the id's argument.
+EFFECT_TEXT = [("health", "shop.effect.health", "+{} health"), ("speed", "shop.effect.speed", "+{} run speed"),
+               ("jump", "shop.effect.jump", "+{} jump"), ("fireball", "shop.effect.fireball", "+{} fireball damage"),
+               ("coins", "shop.effect.coins", "+{} coins per coin")]
 
 
-def describe(effects):
+def effect_lines(effects):
+    """(text id, argument, English text) of each line of an item's effects, one line per effect."""
     if not effects:
-        return "No bonus: the plain look."
-    parts = []
-    for key, text in EFFECT_TEXT:
+        return [("shop.effect.none", None, "No bonus: the plain look.")]
+    lines = []
+    for key, text_id, text in EFFECT_TEXT:
         if key in effects:
             value = effects[key]
-            parts.append(text.format(int(value) if float(value).is_integer() and key != "fireball" else value))
-    return ", ".join(parts)
+            number = str(int(value)) if key in ("health", "speed", "jump") else str(value)
+            lines.append((text_id, number, text.format(number)))
+    return lines
 
 
 # (the component, its item array and action button fields, browse methods, what it sells)
@@ -64,8 +68,9 @@ def display(i, name, effects, picture):
         image("Card", sheet("shop_card"), pos=(0, 60), size=(256, 256)),
         image("Picture", picture, pos=(0, 60), size=(192, 192)),
         label("Name", name, font=32, pos=(0, -100), size=(600, 44)),
-        label("Effect", describe(effects), font=20, color="#d8c8b4", pos=(0, -138), size=(640, 30)),
-    ], active=False)
+    ] + [label(f"Effect{k}", text, font=20, color="#d8c8b4", pos=(0, -134 - 24 * k), size=(640, 26), text_id=text_id,
+               text_args=[number] if number else None)
+         for k, (text_id, number, text) in enumerate(effect_lines(effects))], active=False)
 
 
 def thumbnails(path, kind_type, select, pictures):
@@ -94,7 +99,7 @@ def balance(path):
 
 
 def price(path):
-    return obj("Price", [rect(pos=(CARD_X, -175), size=(240, 44))], [
+    return obj("Price", [rect(pos=(CARD_X, -222), size=(240, 44))], [
         image("Coin", sheet("ui_hud_icons", 3), anchor=(0.5, 0.5), pivot=(1, 0.5), pos=(-18, 0), size=(36, 36)),
         label("Cost", "", font=28, color="#ffffff", anchor=(0.5, 0.5), pivot=(0, 0.5), pos=(-8, 0),
               size=(160, 40), alignment=3),
