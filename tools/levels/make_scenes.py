@@ -389,11 +389,12 @@ def map_page(index):
                      "method": "NextMap" if index == 0 else "previousMap"}]))
     column.append(("Shop", "Shop", [{"target": "Canvas", "component": "OpenShop", "method": "Open"}]))
     column.append(("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}]))
-    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion.
-    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
-                           size=(200, 46), font=22)
+    # Rows 48 apart from just under the top: six levels and the three other entries stay clear of
+    # the first medallion.
+    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 290 - 48 * i),
+                           size=(200, 44), font=22)
                for i, (name, text, calls) in enumerate(column)]
-    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
+    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=290)
     medallions = [level_medallion(page_path, level, WORLD_STOPS[index][level - WORLD_FIRST[index]])
                   for level in levels]
     title = label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56))
