@@ -133,6 +133,9 @@ TEST_F(MenuMusicTest, OneTrackPlaysOnThroughTheMenusAndStopsInALevel) {
     EXPECT_EQ(source->volume, 0.3f) << "no new fade";
     Go("Shop");
     ASSERT_EQ(MusicObjects(), std::vector<SceneObject*>{first}) << "the shop's own music object went";
+    const ManagerMusic* manager = world.FindFirst<ManagerMusic>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->audioMusicInstance.Get(), first->GetComponent<AudioMusic>()) << "not the newcomer's";
     EXPECT_EQ(source->clip->Name(), track);
     EXPECT_TRUE(source->IsPlaying());
     int menuPlays = 0;
