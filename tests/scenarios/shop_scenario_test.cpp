@@ -92,6 +92,21 @@ TEST(ShopScenario, APurchaseTakesThePriceOnceAndTheNextLevelPlaysWithWhatIsEquip
     EXPECT_EQ(Fields(player, "PlayerAttack")["test"], "Level/Actors/Players/Player_2/Fireballs/Weapon_3");
 }
 
+TEST(ShopScenario, TheMapsShopButtonOpensItAndEscapeEastOrBackReturn) {
+    ScenarioFolder folder;
+    LevelRun open = PlayLevel(folder, "5 click Canvas/Maps/Map1/Shop\n", 10, {}, {}, "Selection");
+    ASSERT_EQ(open.game.exitCode, 0) << open.game.err;
+    EXPECT_EQ(open.report["scene"]["name"], "Shop");
+    for (const char* back : {"key Escape tap", "gamepad 0 button b down", "click Canvas/Weapons/Back"}) {
+        SCOPED_TRACE(back);
+        ScenarioFolder again;
+        LevelRun run = PlayLevel(again, "3 click Canvas/Skins/Weapons\n6 " + std::string(back) + "\n", 10, {},
+                                 {}, "Shop");
+        ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+        EXPECT_EQ(run.report["scene"]["name"], "Selection");
+    }
+}
+
 std::set<std::string> MusicFrames(const LevelRun& run, int& framesWithMusic) {
     std::set<std::string> tracks;
     framesWithMusic = 0;
