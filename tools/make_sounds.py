@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound effects into data/audio/sfx/*.wav and its looping chiptune tracks
-into data/audio/music/*.wav; the later levels' sounds and tracks come from make_sounds_level.py,
+into data/audio/music/*.ogg (Ogg Vorbis through oggenc, from tools/packages.txt); the later levels' sounds and tracks come from make_sounds_level.py,
 which shares this file's kit.
 
-16-bit mono 22050 Hz. The quick effects are each under half a second; the longer ones (a death, the
+16-bit mono 22050 Hz (the music encoded from that). The quick effects are each under half a second; the longer ones (a death, the
 game-over sting) under three. Standard library only, with fixed seeds, so the files come out the
 same byte for byte on every run. Usage: tools/make_sounds.py [SFX_DIR [MUSIC_DIR]]
 """
@@ -11,7 +11,9 @@ import math
 import os
 import random
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -389,6 +391,26 @@ def write_all(folder, effects, seed, limit, note=""):
         print(f"{path}: {len(samples) / RATE:.3f} s{note}")
 
 
+# Music ships as Ogg Vorbis, a tenth of the WAV's size. oggenc gives the same bytes on every run
+# for the same samples, quality and stream serial, so the files can be checked against this script.
+OGG_QUALITY = 3
+OGG_SERIAL = 20240611
+
+
+def write_music(folder, tracks, seed, limit, note=", loops"):
+    """Writes each track as folder/<name>.ogg; `limit` is the longest it may be, in seconds."""
+    for name, make in tracks.items():
+        samples = make(random.Random(f"{seed}-{name}"))
+        assert len(samples) < RATE * limit, f"{name} is not under {limit} s"
+        path = os.path.join(folder, name + ".ogg")
+        with tempfile.TemporaryDirectory() as scratch:
+            wav = os.path.join(scratch, name + ".wav")
+            write_wav(wav, samples)
+            subprocess.run(["oggenc", "--quiet", "--quality", str(OGG_QUALITY), "--serial", str(OGG_SERIAL),
+                            "--output", path, wav], check=True)
+        print(f"{path}: {len(samples) / RATE:.3f} s{note}")
+
+
 def main():
     import make_sounds_level as later  # imported here: it imports this file's kit in turn
 
@@ -399,11 +421,11 @@ def main():
     os.makedirs(music_folder, exist_ok=True)
     write_all(folder, EFFECTS, SEED, 0.5)
     write_all(folder, MORE_EFFECTS, SEED, 3)
-    write_all(music_folder, MUSIC, f"{SEED}-music", 25, ", loops")
+    write_music(music_folder, MUSIC, f"{SEED}-music", 25)
     write_all(folder, later.EFFECTS, SEED, 0.6)
     write_all(folder, later.LONG_EFFECTS, SEED, 3)
     write_all(folder, later.LOOPS, SEED, 3, ", loops")
-    write_all(music_folder, later.MUSIC, f"{SEED}-music", 25, ", loops")
+    write_music(music_folder, later.MUSIC, f"{SEED}-music", 25)
     import make_sounds_aids  # the movement aids, spike heads and boxes; levels 4 and 5's music
     make_sounds_aids.main()
 

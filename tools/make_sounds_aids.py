@@ -14,7 +14,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_sounds import (RATE, SEED, Ring, duty_square, melody, midi, triangle, write_all)  # noqa: E402
+from make_sounds import (RATE, SEED, Ring, duty_square, melody, midi, triangle, write_all,
+                         write_music)  # noqa: E402
 from make_sounds_level import (bass_steps, broken_chords, decay, drum_kit, finish, finish_loop, fm_bell,  # noqa: E402
                                glide, mix, noise, ring_filter, scaled, soft_lead, svf)
 
@@ -206,7 +207,7 @@ def main():
     music_folder = os.path.join(root, "data", "audio", "music")
     write_all(folder, EFFECTS, SEED, 0.6)
     write_all(folder, LOOPS, SEED, 3, ", loops")
-    write_all(music_folder, MUSIC, f"{SEED}-music", 30, ", loops")
+    write_music(music_folder, MUSIC, f"{SEED}-music", 30)
 
 
 if __name__ == "__main__":

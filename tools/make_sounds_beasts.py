@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_sounds import RATE, SEED, Ring, duty_square, midi, triangle, write_all  # noqa: E402
+from make_sounds import RATE, SEED, Ring, duty_square, midi, triangle, write_all, write_music  # noqa: E402
 from make_sounds_level import (bass_steps, bell_shape, broken_chords, decay, drum_kit, finish, finish_loop,  # noqa: E402
                                glide, melody, mix, noise, ring_filter, scaled, soft_lead, svf)
 
@@ -195,7 +195,7 @@ def main():
     music = os.path.join(root, "data", "audio", "music")
     write_all(sfx, EFFECTS, SEED, 1)
     write_all(sfx, LOOPS, SEED, 1, ", loops")
-    write_all(music, MUSIC, f"{SEED}-music", 33, ", loops")
+    write_music(music, MUSIC, f"{SEED}-music", 33)
 
 
 if __name__ == "__main__":

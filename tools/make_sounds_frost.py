@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The music of the frozen heights, levels 9 to 12 of the second world: frost_heights.wav (levels 9
-and 10) and frost_peaks.wav (levels 11 and 12, the climb to the second boss).
+"""The music of the frozen heights, levels 9 to 12 of the second world: frost_heights.ogg (levels 9
+and 10) and frost_peaks.ogg (levels 11 and 12, the climb to the second boss).
 
     python3 tools/make_sounds_frost.py
 
@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_sounds import SEED, Ring, duty_square, triangle, write_all  # noqa: E402
+from make_sounds import SEED, Ring, duty_square, triangle, write_music  # noqa: E402
 from make_sounds_level import bass_steps, broken_chords, drum_kit, melody, soft_lead  # noqa: E402
 
 
@@ -87,7 +87,7 @@ MUSIC = {"frost_heights": frost_heights, "frost_peaks": frost_peaks}
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    write_all(os.path.join(root, "data", "audio", "music"), MUSIC, f"{SEED}-music", 33, ", loops")
+    write_music(os.path.join(root, "data", "audio", "music"), MUSIC, f"{SEED}-music", 33)
 
 
 if __name__ == "__main__":

@@ -21,6 +21,14 @@ DataValue Text(const std::string& text) {
     return value;
 }
 
+// The level's one track as the music's list to pick from.
+DataValue TextList(const std::string& text) {
+    DataValue list;
+    list.kind = DataValue::Kind::List;
+    list.items.push_back(Text(text));
+    return list;
+}
+
 }  // namespace
 
 std::shared_ptr<SceneDefinition> ComposeLevelScene(const std::filesystem::path& dataRoot, const LevelEntry& level,
@@ -52,7 +60,7 @@ void AddLevelFurniture(const std::filesystem::path& dataRoot, SceneDefinition& s
         if (root.name == kFrameRoot) scene.frame = kFrameRoot;
         if (!root.prefab || !level) continue;
         if (*root.prefab == kSoundManagerPrefab && !level->music.empty())
-            root.overrides.push_back({"Music", "AudioSource", "clip", Text(level->music)});
+            root.overrides.push_back({"Music", "AudioMusic", "listaMusica", TextList(level->music)});
         if (*root.prefab == kBackdropPrefab) root.prefab = level->backdrop;
     }
     scene.roots.insert(scene.roots.begin(), std::make_move_iterator(furniture.roots.begin()),

@@ -21,11 +21,11 @@ SFX = {name: f"audio/sfx/{name}.wav" for name in (
     "melee_swing", "enemy_shot", "throw", "arrow_shot", "fire_trap", "plate_click", "saw_loop", "saw_hurt",
     "blade_swoosh", "lava_loop", "lava_hurt", "laser_hum", "switch", "door_open", "door_locked", "key_pickup",
     "core_collect", "jewel_collect", "jeweler_voice", "coin", "chest_open", "level_finish", "star")}
-MUSIC_MENU = "audio/music/menu.wav"
-MUSIC_LEVEL = "audio/music/level.wav"
-MUSIC_MAP = "audio/music/map.wav"  # the level map and the difficulty screen
-MUSIC_LEVEL2 = "audio/music/level2.wav"
-MUSIC_LEVEL3 = "audio/music/level3.wav"
+MUSIC_MENU = "audio/music/menu.ogg"
+MUSIC_LEVEL = "audio/music/level.ogg"
+MUSIC_MAP = "audio/music/map.ogg"  # the level map and the difficulty screen
+MUSIC_LEVEL2 = "audio/music/level2.ogg"
+MUSIC_LEVEL3 = "audio/music/level3.ogg"
 
 
 def write_json(relative, value):

@@ -20,7 +20,7 @@ import random
 import beastlevels as beasts
 from levelmap import *  # noqa: F401,F403 - the tile ids and the map kit
 
-MUSIC = "audio/music/level8.wav"
+MUSIC = "audio/music/level8.ogg"
 W, H = 170, 30
 OBJECT_LAYERS = ("Systems", "Actors", "Progress", "Rooms", "Enemies", "Pickups", "Chests", "Markers", "Traps")
 LEVEL = 8

@@ -108,8 +108,10 @@ def tuning():
 
 def sound_manager():
     return obj("SoundManager", [comp("AudioSource", output="Effects"), comp("SoundManager")], [
-        obj("Music", [comp("AudioSource", clip=MUSIC_LEVEL, loop=True, playOnStart=True, volume=0.6,
-                           output="Music", stream=True)]),
+        # The level's track list (a level scene overrides it); a boss level's fight-start trigger
+        # calls AudioMusic.StartFight with "fightMusic" set.
+        obj("Music", [comp("AudioSource", loop=True, volume=0, output="Music", stream=True),
+                      comp("AudioMusic", listaMusica=[MUSIC_LEVEL], audioSource="SoundManager/Music")]),
     ])
 
 

@@ -11,13 +11,13 @@ The levels themselves are data/levels/level_list.json and their maps (docs/makin
 import json
 import os
 
-from levelkit import (DATA, MUSIC_MENU, SFX, SKINS, arrow_navigator, at, comp, image, label, menu_button, obj,
+from levelkit import (DATA, SFX, SKINS, arrow_navigator, at, comp, image, label, menu_button, obj,
                       rect, sheet, stretch, write_json)
 import licence_pages
 import touchkit
+from make_menu_music import menu_music
 
 DESIGN = [1280, 720]
-MUSIC_MAP = "audio/music/map.wav"
 
 
 def canvas(name, components, children):
@@ -136,7 +136,7 @@ def level_scene(map_path, music=None, size=(320, 40), look=None):
               for i in range(6)]
     return {"map": map_path, "objects": [
         bedrock(*size),
-        {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioSource.clip": music}}} if music else {})},
+        {"prefab": "SoundManager", **({"overrides": {"Music": {"AudioMusic.listaMusica": [music]}}} if music else {})},
         {"prefab": "Backdrop", "transform": at(0, -6), **backdrop_overrides(look)},
         obj("Sky", children=clouds),
         level_canvas(players, "Level/Systems/CameraRig/CvCam"),
@@ -290,9 +290,7 @@ def menu_world():
                      comp("Animator", controller="animations/player_0.controller.json")], transform=at(-6, 2)),
         obj("Brazier", [comp("SpriteRenderer", sprite=sheet("checkpoint"), sortingOrder=5),
                         comp("Animator", controller="animations/checkpoint.controller.json")], transform=at(6, 2)),
-        obj("Music", [comp("AudioSource", clip=MUSIC_MENU, loop=True, playOnStart=True, volume=0.6, output="Music",
-                           stream=True)]),
-    ]
+    ] + menu_music()
 
 
 def start_scene():
@@ -400,6 +398,7 @@ def map_page(index):
     column = [("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
                [{"target": "Canvas/Maps", "component": "ChangeMap",
                  "method": "NextMap" if index == 0 else "previousMap"}]),
+              ("Shop", "Shop", [{"target": "Canvas", "component": "OpenShop", "method": "Open"}]),
               ("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}])]
     # Rows 52 apart: five levels and the two other entries stay clear of the first medallion; the
     # game moves these two below the page's levels.
@@ -427,11 +426,6 @@ def star_total():
     ])
 
 
-def menu_music():
-    return obj("Music", [comp("AudioSource", clip=MUSIC_MAP, loop=True, playOnStart=True, volume=0.6,
-                              output="Music", stream=True)])
-
-
 def back_on_escape(target, component, method):
     """Escape and the start button ("pause"), and the east button and Backspace ("back"), go back."""
     calls = [{"target": target, "component": component, "method": method}]
@@ -448,8 +442,8 @@ def selection_scene():
               for name, text, method, pos in (("PreviousPage", "◀", "previousMap", (-590, -310)),
                                               ("NextPage", "▶", "NextMap", (590, -310)))]
     return {"objects": menu_world()[:1] + [
-        menu_music(),
-        canvas("Canvas", [ui_sounds(), *back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
+        *menu_music(),
+        canvas("Canvas", [ui_sounds(), comp("OpenShop"), *back_on_escape("Canvas/Maps", "ChangeMap", "test")], [
             obj("Backgrounds", [stretch()], backgrounds),
             obj("Maps", [stretch(), comp("ChangeMap", maps=[f"Canvas/Maps/Map{i + 1}" for i in range(pages)],
                                          environments=[f"Canvas/Backgrounds/World{i + 1}" for i in range(pages)])],
@@ -516,7 +510,7 @@ def difficulty_scene():
                 + rows + [percentage] + buttons + [arrow])
     backdrops = [image(f"World{i + 1}", sheet(f"ui_map_world{i + 1}"), color="#a090a0") for i in range(2)]
     return {"objects": menu_world()[:1] + [
-        menu_music(),
+        *menu_music(),
         canvas("Canvas", [
             comp("SelectLVLDificulty", chest1collect=f"{base}/Chest1/Count", chest2collect=f"{base}/Chest2/Count",
                  chest3collect=f"{base}/Chest3/Count", coinsText=f"{base}/Coins/Count",
@@ -579,7 +573,7 @@ def scene_list():
     """The menu scenes: a scene's number is its place here. The game lists the level scenes after
     them, in the order of data/levels/level_list.json."""
     return {"scenes": ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-                       touchkit.EDITOR_SCENE]}
+                       touchkit.EDITOR_SCENE, "Shop"]}
 
 
 def main():

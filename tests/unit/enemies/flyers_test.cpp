@@ -128,7 +128,10 @@ TEST_F(WraithTest, ReleasesABatOnlyWithThePlayerInReach) {
         world.Destroy(player);
         world.Destroy(*wraith);
         world.Destroy(*batTemplate);
-        for (SceneObject* o : world.SceneRoots()) world.Destroy(*o);
+        // The released bats go too, but not the fixture's tuning: the next case's player reads it.
+        for (SceneObject* o : world.SceneRoots()) {
+            if (o != &values->GetObject()) world.Destroy(*o);
+        }
         Frames(1);
     }
 }
