@@ -52,7 +52,7 @@ protected:
 
 TEST_F(NewLevelScenario, ALineOfTheLevelListPutsTheLevelOnTheMapAndItsButtonLoadsIt) {
     AddLine(R"({"number": 14, "scene": "14Game", "map": "levels/ninth.tmj", "page": 2, "button": [100, 138], )"
-            R"("backdrop": "backdrops/Depths", "music": "audio/music/level3.wav"})");
+            R"("backdrop": "backdrops/Depths", "music": "audio/music/level3.ogg"})");
     // The button leads to the level's difficulty screen, which names it.
     GameRun chosen = Play("5 click Canvas/NextPage\n20 click Canvas/Maps/Map2/14\n", 50);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.out << chosen.err;

@@ -102,8 +102,9 @@ TEST_F(LevelListTest, ALevelSceneIsTheFurnitureWithTheLinesMusicAndBackdropThenT
     ASSERT_EQ(composed->roots[1].overrides.size(), 1u) << "the sound manager plays the line's music";
     EXPECT_EQ(composed->roots[1].overrides[0].path, "Music");
     EXPECT_EQ(composed->roots[1].overrides[0].component + "." + composed->roots[1].overrides[0].field,
-              "AudioSource.clip");
-    EXPECT_EQ(composed->roots[1].overrides[0].value.text, "audio/level4.wav");
+              "AudioMusic.listaMusica");
+    ASSERT_EQ(composed->roots[1].overrides[0].value.items.size(), 1u) << "the line's track is the one to pick";
+    EXPECT_EQ(composed->roots[1].overrides[0].value.items[0].text, "audio/level4.wav");
 
     // Built (without music, which would need the audio loader here).
     WriteList(R"({"number": 4, "scene": "4Game", "map": "levels/small.tmj", "page": 1, "button": [40, 140], )"
