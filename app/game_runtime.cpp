@@ -8,6 +8,7 @@
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
 #include "save/store_ranges.hpp"
+#include "save/stored_settings.hpp"
 
 namespace ember {
 
@@ -34,6 +35,9 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       storeCommit_(store_) {
     // A tampered or out-of-date store must not put the game outside its ranges.
     keys::ClampStoredValues(store_, log);
+    // What the player chose last plays from the first scene, not only once the settings open.
+    settings::ApplyStoredSettings(store_, mixer_, display_);
+    settings::ApplyStoredResolution(store_, display_, &log);
     if (settings.platform) platform_.Override(*settings.platform);
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
@@ -44,6 +48,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<PlatformIdentity>(platform_);
     world_.Provide<Permissions>(permissions_);
     world_.Provide<UserDataFolder>(userData_);
+    world_.Provide<ShippedBindings>(shippedBindings_);
     world_.Provide<ApplicationControl>(control_);
     world_.Provide<WebAddress>(web_);
     world_.Provide<SceneManager>(scenes_);
@@ -110,7 +115,13 @@ void GameRuntime::LoadBindings(Log& log) {
     std::vector<std::string> errors;
     std::optional<BindingSet> bindings = BindingSet::Load(settings_.dataRoot / "input" / "bindings.json", errors);
     for (const std::string& error : errors) log.Error(error);
-    if (bindings) actions_.ApplyBindings(*bindings);
+    if (!bindings) return;
+    actions_.ApplyBindings(*bindings);
+    shippedBindings_.set = *bindings;
+    // The player's own keys and buttons, made on the settings screen, over the shipped ones.
+    if (std::optional<BindingSet> own = LoadUserBindings(settings_.dataDir, log)) {
+        ApplyUserBindings(*own, actions_, log);
+    }
 }
 
 }  // namespace ember

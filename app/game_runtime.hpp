@@ -12,6 +12,7 @@
 #include "platform/audio/recording_audio_backend.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
+#include "platform/input/user_bindings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/body_interpolation.hpp"
@@ -103,6 +104,7 @@ private:
     };
 
     void LoadBindings(Log& log);
+    ShippedBindings shippedBindings_;
     void LoadLayers(Log& log);
     void ConnectTouchControls();
 

@@ -29,6 +29,7 @@ inline constexpr std::string_view kQualityNumber = "qualityNumber";        // in
 inline constexpr std::string_view kResolutionNumber = "resolutionNumber";  // int
 inline constexpr std::string_view kLanguageNumber = "languageNumber";      // int
 inline constexpr std::string_view kFps = "FPS";                            // int, frames per second
+inline constexpr std::string_view kFullScreen = "fullScreen";              // int, 1 for full screen
 inline constexpr std::string_view kActualButton = "ActualButton";          // string, a control's tag
 
 // Built names. Chest kinds run from 1 to 3; levels and item indexes from 0.

@@ -47,6 +47,7 @@ std::optional<IntRange> IntRangeOf(std::string_view key) {
     if (key == kEquipedBonus || key == kSelectedBonus) return Index(kBonusCount);
     if (Numbered(key, "Lv")) return kStars;
     if (Numbered(key, "coinsTotal-") || Numbered(key, "coins") || IsChestKey(key)) return kCounter;
+    if (key == kFullScreen) return kFlag;
     if (Numbered(key, "ownSkin") || Numbered(key, "ownWeapon") || Numbered(key, "ownBonus")) return kFlag;
     return std::nullopt;
 }

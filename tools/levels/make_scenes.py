@@ -17,7 +17,11 @@ MUSIC_MAP = "audio/music/map.wav"
 
 
 def canvas(name, components, children):
-    return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components), children)
+    # The stored brightness reaches every scene through the overlay drawn over all of it.
+    overlay = f"{name}/Brightness"
+    return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components) +
+               [comp("scenesBrigh", panelBrillo=overlay)],
+               list(children) + [image("Brightness", None, color=[0, 0, 0, 0])])
 
 
 def ui_sounds():
@@ -229,26 +233,11 @@ def credits_page():
                [back, arrow], active=False)
 
 
-def options_page():
-    """Stands in for the settings screen until it is built: says so, with Back."""
-    base = "Canvas/Options"
-    back = menu_button("Back", "Back", f"{base}/Back",
-                       [{"target": "Pages/Options", "component": "UIManager", "method": "resume"}],
-                       "Canvas", pos=(0, -300), size=(192, 64))
-    arrow = arrow_navigator("Arrow", [f"{base}/Back"], "Canvas", x=-150, first_y=-300)
-    return obj("Options", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True)], [
-        label("Heading", "Options", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
-        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 40), size=(900, 40)),
-        label("Meanwhile", "Volume, zoom, quality and full screen will be set here.",
-              font=20, color="#d8c8b4", pos=(0, -10), size=(1100, 32)),
-        back, arrow], active=False)
-
-
 def main_panel():
     base = "Canvas/Main"
     buttons = [
         ("Start", "Start", [{"target": "Canvas", "component": "Start_game", "method": "Start_Game"}]),
-        ("Options", "Options", [{"target": "Pages/Options", "component": "UIManager", "method": "pause"}]),
+        ("Options", "Options", [{"target": "Canvas", "component": "Start_game", "method": "Options"}]),
         ("Controls", "Controls", [{"target": "Pages/Controls", "component": "UIManager", "method": "pause"}]),
         ("Credits", "Credits", [{"target": "Pages/Credits", "component": "UIManager", "method": "pause"}]),
         ("Quit", "Quit", [{"target": "Canvas", "component": "Start_game", "method": "Quit"}]),
@@ -290,19 +279,17 @@ def start_scene():
         obj("Pages", children=[
             obj("Controls", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Controls")]),
             obj("Credits", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Credits")]),
-            obj("Options", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Options")]),
         ]),
         # Escape, start, east or Backspace closes whichever page is open (each page's Back does
         # nothing while its page is hidden).
         canvas("Canvas", [comp("Start_game", gameOverScreen="Canvas/Main"), ui_sounds()] + [
             comp("ActionEvents", action=action, onPerformed=[
                 {"target": f"Pages/{page}", "component": "UIManager", "method": "Back"}
-                for page in ("Controls", "Credits", "Options")]) for action in ("pause", "back")], [
+                for page in ("Controls", "Credits")]) for action in ("pause", "back")], [
             main_panel(),
             controls_page("Controls", "Canvas/Controls",
                           [{"target": "Pages/Controls", "component": "UIManager", "method": "resume"}], False),
             credits_page(),
-            options_page(),
         ]),
     ]}
 
@@ -542,8 +529,8 @@ def star_panel_scene():
 
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
-SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
+SCENE_LIST = ["Start", "Selection", "Settings", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
+              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "Gallery"]
 LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game"]
 
 

@@ -1,0 +1,50 @@
+#include "menus/setting_readout.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/audio/audio_mixer.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/core/type_registry.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text_label.hpp"
+#include "save/stored_settings.hpp"
+
+namespace ember {
+
+void SettingReadout::Describe(TypeBuilder<SettingReadout>& t) {
+    t.Field("slider", &SettingReadout::slider).Field("label", &SettingReadout::label).Field("shows", &SettingReadout::shows);
+}
+EMBER_REGISTER_COMPONENT(SettingReadout);
+
+std::string SettingReadout::Text(Kind kind, float value) {
+    char text[32];
+    switch (kind) {
+        case Kind::Volume: {
+            const float decibels = settings::VolumeDecibels(value);
+            if (decibels <= AudioMixer::kSilenceDecibels) return "Off";
+            std::snprintf(text, sizeof text, "%+d dB", static_cast<int>(std::lround(decibels)));
+            break;
+        }
+        case Kind::Brightness:
+            std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(value * 200)));
+            break;
+        case Kind::Zoom:
+            // The widest view (20) is x1; a closer camera shows the world larger.
+            std::snprintf(text, sizeof text, "x%.2f", 20.0 / (10.0 + 10.0 * static_cast<double>(value)));
+            break;
+    }
+    return text;
+}
+
+void SettingReadout::OnStart() {
+    if (!label) label = GetObject().GetComponent<TextLabel>();
+}
+
+void SettingReadout::OnFrame() {
+    if (!slider || !label || slider->Value() == shown_) return;
+    shown_ = slider->Value();
+    label->SetText(Text(shows, shown_));
+}
+
+}  // namespace ember
