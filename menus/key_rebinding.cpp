@@ -54,8 +54,15 @@ EMBER_REGISTER_COMPONENT(KeyRebinding);
 
 std::string KeyRebinding::NameOf(const Binding& binding) {
     if (binding.key) return std::string(KeyName(*binding.key));
-    std::string name(GamepadButtonName(*binding.button));
-    return "Pad " + name;
+    static constexpr std::pair<std::string_view, std::string_view> kShown[] = {
+        {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"leftshoulder", "left bumper"},
+        {"rightshoulder", "right bumper"}, {"leftstick", "left stick"}, {"rightstick", "right stick"},
+        {"dpup", "up"}, {"dpdown", "down"}, {"dpleft", "left"}, {"dpright", "right"}};
+    const std::string_view name = GamepadButtonName(*binding.button);
+    for (const auto& [button, shown] : kShown) {
+        if (button == name) return "Pad " + std::string(shown);
+    }
+    return "Pad " + std::string(name);
 }
 
 void KeyRebinding::OnStart() {
@@ -156,6 +163,7 @@ void KeyRebinding::Offer(int row, const Binding& binding) {
     }
     pending_ = binding;
     pendingRow_ = row;
+    Say("");
     if (confirmText) {
         confirmText->SetText(NameOf(binding) + " is " + ActionAt(other)->Name() + "'s. Move it to " + action->Name() +
                              "?");

@@ -103,5 +103,26 @@ TEST(SettingsScreen, EveryChoiceIsKeptAcrossARestartAndApplies) {
     EXPECT_TRUE(heardMusic);
 }
 
+// K is collect's by default; the controls page moves it to jump.
+TEST(SettingsScreen, AKeyReboundThereMakesThePlayerJumpAfterARestart) {
+    const std::string jumpOnK = "40 key K down\n60 key K up\n";
+    ScenarioFolder untouched;
+    LevelRun before = PlayLevel(untouched, jumpOnK, 90);
+    ASSERT_EQ(before.game.exitCode, 0) << before.game.err;
+    const double standing = before.MaxY(35, 39);
+    EXPECT_NEAR(before.MaxY(40, 90), standing, 0.05) << "K does not jump out of the box";
+
+    ScenarioFolder folder;
+    LevelRun settings = PlayLevel(folder,
+                                  "5 click Canvas/General/KeysPage\n10 click Canvas/Keys/JumpAdd\n14 key K tap\n"
+                                  "18 click Canvas/Keys/Confirm/Panel/Yes\n",
+                                  25, {}, {}, "Settings");
+    ASSERT_EQ(settings.game.exitCode, 0) << settings.game.err;
+    EXPECT_EQ(settings.Problems(), std::vector<std::string>{});
+    LevelRun after = PlayLevel(folder, jumpOnK, 90);
+    ASSERT_EQ(after.game.exitCode, 0) << after.game.err;
+    EXPECT_GT(after.MaxY(40, 90), standing + 1.0) << "K jumps in a level started afterwards";
+}
+
 }  // namespace
 }  // namespace ember::scenario::settings
