@@ -301,6 +301,7 @@ void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
     }
     keys::ClampStoredValues(store, runtime.GetWorld().GetLog());
     store.Commit();
+    if (!options.prefs.empty()) runtime.ApplyStoredChoices();
 }
 
 std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const fs::path& dataRoot,

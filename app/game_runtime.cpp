@@ -8,6 +8,7 @@
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
 #include "save/store_ranges.hpp"
+#include "save/assists.hpp"
 #include "save/stored_settings.hpp"
 
 namespace ember {
@@ -35,9 +36,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       storeCommit_(store_) {
     // A tampered or out-of-date store must not put the game outside its ranges.
     keys::ClampStoredValues(store_, log);
-    // What the player chose last plays from the first scene, not only once the settings open.
-    settings::ApplyStoredSettings(store_, mixer_, display_);
-    settings::ApplyStoredResolution(store_, display_, &log);
+    ApplyStoredChoices();
     if (settings.platform) platform_.Override(*settings.platform);
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
@@ -92,6 +91,13 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
         if (!body) return std::nullopt;
         return body->Velocity();
     };
+}
+
+// What the player chose last plays from the first scene, not only once the settings open.
+void GameRuntime::ApplyStoredChoices() {
+    settings::ApplyStoredSettings(store_, mixer_, display_);
+    settings::ApplyStoredResolution(store_, display_, &world_.GetLog());
+    world_.Clock().SetGameSpeed(Assists::Read(store_).gameSpeed);
 }
 
 void GameRuntime::LoadLayers(Log& log) {

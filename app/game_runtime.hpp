@@ -67,6 +67,10 @@ public:
 
     World& GetWorld() { return world_; }
     Store& GetStore() { return store_; }
+    /// Sends the stored volumes, frame rate, quality, display mode and game speed to the mixer,
+    /// display and clock: done at construction, and again by whoever writes keys before the first
+    /// scene (the command line's --pref).
+    void ApplyStoredChoices();
     SceneManager& Scenes() { return scenes_; }
     InputPump& Input() { return input_; }
     InputSystem& Actions() { return actions_; }

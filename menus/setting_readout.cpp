@@ -29,6 +29,9 @@ std::string SettingReadout::Text(Kind kind, float value) {
         case Kind::Brightness:
             std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(value * 200)));
             break;
+        case Kind::Percent:
+            std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(value * 100)));
+            break;
         case Kind::Zoom:
             // The widest view (20) is x1; a closer camera shows the world larger.
             std::snprintf(text, sizeof text, "x%.2f", 20.0 / (10.0 + 10.0 * static_cast<double>(value)));

@@ -12,12 +12,13 @@ class Slider;
 class TextLabel;
 
 /// What a settings slider means, written beside it: a volume in decibels ("-20 dB", "Off" at
-/// silence), a brightness in percent of neutral, or the camera's size ("x1.36" of the widest).
+/// silence), a brightness in percent of neutral, the camera's size ("x1.36" of the widest), or the
+/// value itself in percent (the game speed).
 class SettingReadout final : public Behaviour {
 public:
     static void Describe(TypeBuilder<SettingReadout>& t);
 
-    enum class Kind { Volume = 0, Brightness = 1, Zoom = 2 };
+    enum class Kind { Volume = 0, Brightness = 1, Zoom = 2, Percent = 3 };
 
     Ref<Slider> slider;
     /// The label written; unset: the one on the same object.

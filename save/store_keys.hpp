@@ -30,6 +30,10 @@ inline constexpr std::string_view kResolutionNumber = "resolutionNumber";  // in
 inline constexpr std::string_view kLanguageNumber = "languageNumber";      // int
 inline constexpr std::string_view kFps = "FPS";                            // int, frames per second
 inline constexpr std::string_view kFullScreen = "fullScreen";              // int, 1 for full screen
+// Assists, all off by default.
+inline constexpr std::string_view kAssistSpeed = "assistSpeed";        // float, game speed 0.5 to 1
+inline constexpr std::string_view kAssistRespawns = "assistRespawns";  // int, 1: unlimited respawns
+inline constexpr std::string_view kAssistCalm = "assistCalm";          // int, 1: less shake and flashing
 inline constexpr std::string_view kActualButton = "ActualButton";          // string, a control's tag
 
 // Built names. Chest kinds run from 1 to 3; levels and item indexes from 0.

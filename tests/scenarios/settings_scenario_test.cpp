@@ -124,5 +124,23 @@ TEST(SettingsScreen, AKeyReboundThereMakesThePlayerJumpAfterARestart) {
     EXPECT_GT(after.MaxY(40, 90), standing + 1.0) << "K jumps in a level started afterwards";
 }
 
+// Unlimited respawns and the calm screen change nothing on a run without deaths but the result's
+// title; half speed halves the game time of the same frames.
+TEST(Assists, TheRecordedRunFinishesAndTheResultSaysAssistsHelped) {
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, level1::FullRunUntil(), 4800,
+                             {"dificulty=int:2", "assistRespawns=int:1", "assistCalm=int:1"});
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    const Json* title = FindObject(run.report, "Level/Progress/EndZone/Dialog/Panel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE((*title)["activeInScene"].get<bool>()) << "the level was finished";
+    EXPECT_EQ(Fields(title, "TextLabel")["text"], "Level complete, with assists");
+
+    ScenarioFolder slow;
+    LevelRun half = PlayLevel(slow, "", 120, {"dificulty=int:2", "assistSpeed=float:0.5"});
+    ASSERT_EQ(half.game.exitCode, 0) << half.game.err;
+    EXPECT_NEAR(half.report["time"].get<double>(), 120 / 60.0 / 2, 1e-3);
+}
+
 }  // namespace
 }  // namespace ember::scenario::settings

@@ -2,7 +2,7 @@
 """Writes the settings screen, data/scenes/Settings.scene.json (scene 2 of the scene list). Its first
 page is one column of rows (effects and music volume with their mute icons, brightness, camera
 zoom, quality, resolution, full screen, frame rate); its second the keys and gamepad buttons of the
-gameplay actions. Both are worked by mouse, keyboard and gamepad, and Back, Escape and the
+gameplay actions and the assist options. Both are worked by mouse, keyboard and gamepad, and Back, Escape and the
 gamepad's east button go back a step.
 
     python3 tools/levels/make_settings_scene.py
@@ -14,7 +14,8 @@ BASE = "Canvas/General"
 KEYS = "Canvas/Keys"
 # The actions a player may rebind, with the names their rows show.
 REBINDABLE = [("jump", "Jump"), ("attack", "Attack"), ("collect", "Collect"), ("dash", "Dash")]
-KEY_ROW_Y = [180, 120, 60, 0]
+KEY_ROW_Y = [200, 150, 100, 50]
+ASSIST_Y = [-80, -125, -170]
 ROW_Y = [200, 140, 80, 20, -40, -100, -160, -220]
 LABEL_X = -300
 WIDGET_X = 80
@@ -34,13 +35,18 @@ def row_label(name, text, y):
                  pos=(LABEL_X - 220, y), size=(300, 40))
 
 
-def slider(name, y, on_change, readout_kind, extra_children=()):
-    path = f"{BASE}/{name}"
+def slider(name, y, on_change, readout_kind, extra_children=(), base=BASE, value_range=None):
+    path = f"{base}/{name}"
+    fields = {"fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "highlightedColor": "#ffd66b",
+              "focusedColor": "#ffd66b"}
+    if on_change:
+        fields["onChange"] = [on_change]
+    if value_range:
+        fields["minValue"], fields["maxValue"], fields["value"] = value_range[0], value_range[1], value_range[1]
     return obj(name, [
         rect(pos=(WIDGET_X, y), size=(320, 16)),
         comp("Image", color="#2a2440", pointerTarget=True),
-        comp("Slider", fillRect=f"{path}/Fill", handleRect=f"{path}/Handle", highlightedColor="#ffd66b",
-             focusedColor="#ffd66b", onChange=[on_change]),
+        comp("Slider", **fields),
     ], [
         obj("Fill", [stretch(), comp("Image", color="#f0782a", pointerTarget=False)]),
         obj("Handle", [comp("Rectangle", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0.5, 0.5],
@@ -84,8 +90,8 @@ def dropdown(name, y, options, on_change):
     ] + steps)
 
 
-def toggle(name, y):
-    path = f"{BASE}/{name}"
+def toggle(name, y, base=BASE):
+    path = f"{base}/{name}"
     return obj(name, [
         rect(pos=(WIDGET_X - 142, y), size=(36, 36)),
         comp("Image", color="#4a4480", pointerTarget=True),
@@ -144,20 +150,37 @@ def keys_page():
                         font=22),
         ]
         entries += [f"{KEYS}/{text}Add", f"{KEYS}/{text}Remove"]
-    reset = menu_button("Reset", "Reset to defaults", f"{KEYS}/Reset", [call("Canvas", "KeyRebinding", "ResetDefaults")],
+    reset = menu_button("Reset", "Default keys", f"{KEYS}/Reset", [call("Canvas", "KeyRebinding", "ResetDefaults")],
                         "Canvas", pos=(-130, -300), size=(288, 56), font=24)
     back = menu_button("Back", "Back", f"{KEYS}/Back", [call("Canvas", "SettingsPages", "Back")], "Canvas",
                        pos=(130, -300), size=(192, 56))
     navigator = obj("Marker", [
         rect(pos=(-570, KEY_ROW_Y[0]), size=(40, 40)),
         comp("Image", color="#ffffff", sprite=sheet("ui_arrow"), pointerTarget=False),
-        comp("SettingsNavigator", entries=entries + [f"{KEYS}/Reset", f"{KEYS}/Back"],
+        comp("SettingsNavigator", entries=entries + [f"{KEYS}/{name}" for name, _ in ASSISTS] +
+             [f"{KEYS}/Reset", f"{KEYS}/Back"],
              changeSound=SFX["button_hover"], audioSource="Canvas"),
     ])
     hint = label("Hint", "Up to three keys and three gamepad buttons each. Escape and Backspace, start and B stay "
-                 "with the menus.", font=18, color="#d8c8b4", pos=(0, -60), size=(1200, 32))
-    prompt = label("Prompt", "", font=24, pos=(0, -160), size=(1200, 40))
-    return obj("Keys", [stretch()], rows + [hint, prompt, reset, back, navigator, confirm_panel()], active=False)
+                 "with the menus.", font=18, color="#d8c8b4", pos=(0, 10), size=(1200, 32))
+    prompt = label("Prompt", "", font=24, pos=(0, -225), size=(1200, 40))
+    return obj("Keys", [stretch()], rows + [hint] + assist_rows() + [prompt, reset, back, navigator, confirm_panel()],
+               active=False)
+
+
+# The assists, off by default: (object, row text), in the order of ASSIST_Y.
+ASSISTS = [("GameSpeed", "Game speed"), ("UnlimitedRespawns", "Unlimited respawns"),
+           ("CalmScreen", "Calm screen (less shake, no blinking)")]
+
+
+def assist_rows():
+    rows = [label("AssistsHeading", "Assists", font=26, alignment=3, pivot=(0, 0.5), pos=(-520, -38),
+                  size=(400, 40))]
+    for (name, text), y in zip(ASSISTS, ASSIST_Y):
+        rows.append(label(f"{name}Label", text, font=22, alignment=3, pivot=(0, 0.5), pos=(-520, y), size=(480, 40)))
+    rows.append(slider("GameSpeed", ASSIST_Y[0], None, 3, base=KEYS, value_range=(0.5, 1)))
+    rows += [toggle(name, y, base=KEYS) for (name, _), y in zip(ASSISTS[1:], ASSIST_Y[1:])]
+    return rows
 
 
 def confirm_panel():
@@ -197,6 +220,8 @@ def settings_canvas():
         comp("Qualities", dropdown=f"{BASE}/Quality"),
         comp("FullScreen", toggle=f"{BASE}/FullScreenToggle", resolutionsDropDown=f"{BASE}/Resolution"),
         comp("FPS", fpsDropdown=f"{BASE}/FrameRate"),
+        comp("AssistOptions", speedSlider=f"{KEYS}/GameSpeed", respawnsToggle=f"{KEYS}/UnlimitedRespawns",
+             calmToggle=f"{KEYS}/CalmScreen"),
     ], [
         obj("Shade", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.88], pointerTarget=True)]),
         label("Heading", "Settings", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
