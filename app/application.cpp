@@ -256,9 +256,11 @@ int Application::Run(const std::vector<std::string>& args) {
 
 int Application::CheckDataCommand(const CommandLine& options) {
     DataCheckResult result = CheckData(ResolveDataRoot(options.dataRoot));
+    for (const std::string& warning : result.warnings) out_ << warning << "\n";
     for (const std::string& problem : result.problems) out_ << problem << "\n";
-    out_ << "check-data: " << result.filesChecked << " file(s) checked, " << result.problems.size()
-         << " problem(s)\n";
+    out_ << "check-data: " << result.filesChecked << " file(s) checked, " << result.problems.size() << " problem(s)";
+    if (!result.warnings.empty()) out_ << ", " << result.warnings.size() << " warning(s)";
+    out_ << "\n";
     return result.problems.empty() ? kExitDone : kExitDataError;
 }
 

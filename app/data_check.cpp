@@ -78,6 +78,11 @@ DataCheckResult CheckData(const fs::path& dataRoot) {
         if (it->is_regular_file(error)) ++result.filesChecked;
     }
     CheckSceneList(dataRoot, assets, result);
+    std::erase_if(result.problems, [&](const std::string& problem) {
+        if (!problem.starts_with(kDataWarningMark)) return false;
+        result.warnings.push_back(problem);
+        return true;
+    });
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "menus/open_url.hpp"
 #include "platform/audio/audio_assets.hpp"
 #include "platform/input/binding_set.hpp"
+#include "platform/locale/locale_file_kinds.hpp"
 #include "platform/physics/layer_settings.hpp"
 #include "platform/render/render_assets.hpp"
 #include "platform/scene/data_file_kinds.hpp"
@@ -20,6 +21,7 @@ const DataFileKinds& GameFileKinds() {
         AddAudioFileKinds(all);
         AddInputFileKinds(all);
         AddPhysicsFileKinds(all);
+        AddLocaleFileKinds(all);
         AddMenuFileKinds(all);
         AddTouchFileKinds(all);
         return all;

@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/scene/data_file_kinds.hpp"
 #include "platform/system/log.hpp"
+#include "save/store_keys.hpp"
 #include "save/store_ranges.hpp"
 #include "save/assists.hpp"
 #include "save/stored_settings.hpp"
@@ -21,6 +22,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       userData_(settings.dataDir),
       control_(log),
       web_(log, false),
+      localization_(settings.dataRoot, log),
       assets_(settings.dataRoot),
       actions_(log),
       mixer_(AudioMixer::LoadOrDefault(settings.dataRoot / "audio" / "mixer.json", log)),
@@ -38,6 +40,8 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     keys::ClampStoredValues(store_, log);
     ApplyStoredChoices();
     if (settings.platform) platform_.Override(*settings.platform);
+    // The language the player chose last time; a number this version does not know keeps English.
+    localization_.SelectLocale(store_.GetInt(keys::kLanguageNumber, defaults::kLanguageNumber));
     GameFileKinds().AddLoadersTo(assets_);
     LoadBindings(log);
     LoadLayers(log);
@@ -50,6 +54,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<ShippedBindings>(shippedBindings_);
     world_.Provide<ApplicationControl>(control_);
     world_.Provide<WebAddress>(web_);
+    world_.Provide<Localization>(localization_);
     world_.Provide<SceneManager>(scenes_);
     world_.Provide<AssetLibrary>(assets_);
     world_.Provide<InputSystem>(actions_);

@@ -13,6 +13,7 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/user_bindings.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animation_system.hpp"
 #include "platform/render/body_interpolation.hpp"
@@ -51,7 +52,7 @@ struct RuntimeSettings {
 /// The running game without its front: the world, its services and its frame systems, set up in
 /// one place. Fronts own one and drive World::RunFrame.
 ///
-/// Services (World::Find/Get): Store, Random, PlatformIdentity, Permissions, UserDataFolder, ApplicationControl, WebAddress, SceneManager, AssetLibrary,
+/// Services (World::Find/Get): Store, Random, PlatformIdentity, Permissions, UserDataFolder, ApplicationControl, WebAddress, Localization, SceneManager, AssetLibrary,
 /// InputSystem, PhysicsWorld, AnimationSystem, ParticleSimulation, UiSystem, AudioSystem, AudioMixer,
 /// Display, CameraBrain, BodyInterpolation.
 /// Frame systems, in order: audio (it joins when made), InputPump, SceneManager, physics, animators,
@@ -79,6 +80,7 @@ public:
     /// Opens nothing until a windowed front calls SetOpenBrowser(true).
     WebAddress& Web() { return web_; }
     PhysicsWorld& Physics() { return physics_; }
+    Localization& GetLocalization() { return localization_; }
     UiSystem& Ui() { return ui_; }
     Display& GetDisplay() { return display_; }
     /// What modules add to reports and traces (sounds, body velocities).
@@ -121,6 +123,7 @@ private:
     UserDataFolder userData_;
     ApplicationControl control_;
     WebAddress web_;
+    Localization localization_;
     ReportSources reportSources_;
     AssetLibrary assets_;
     InputSystem actions_;

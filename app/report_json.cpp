@@ -143,8 +143,9 @@ Json ComponentJson(const Component& component) {
     Json fields = Json::object();
     if (const TypeInfo* type = component.Type()) {
         // Base fields come first; a derived field of the same name overwrites the value in place.
-        for (const FieldInfo& field : type->fields)
-            fields[field.name] = FieldJson(*field.ops, field.Address(component));
+        for (const FieldInfo& field : type->fields) {
+            if (field.reported) fields[field.name] = FieldJson(*field.ops, field.Address(component));
+        }
     }
     return {{"type", std::string(component.TypeName())},
             {"enabled", component.Enabled()},

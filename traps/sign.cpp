@@ -10,6 +10,7 @@
 #include "platform/input/input_action.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/key.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/ui/text_label.hpp"
@@ -51,23 +52,27 @@ void Join(std::string& into, std::string_view part, std::string_view separator) 
 void Sign::Describe(TypeBuilder<Sign>& t) {
     t.Field("text", &Sign::text)
         .Field("hint", &Sign::hint)
+        .Field("textId", &Sign::textId)
+        .Unreported()
+        .Field("hintId", &Sign::hintId)
+        .Unreported()
         .Field("action", &Sign::action)
         .Field("panel", &Sign::panel)
         .Field("label", &Sign::label);
 }
 
-std::string Sign::Controls(const InputSystem& input) const {
+std::string Sign::Controls(const InputSystem& input, std::string_view separator) const {
     const InputAction* bound = action.Name().empty() ? nullptr : input.FindAction(action.Name());
     if (!bound) return "";
     const ActionBindings& bindings = bound->Bindings();
     std::string shown;
     if (input.GamepadInUse()) {
         for (GamepadButton button : bindings.buttons)
-            Join(shown, ButtonLabel(GamepadButtonName(button)), " or ");
+            Join(shown, ButtonLabel(GamepadButtonName(button)), separator);
         if (shown.empty() && !bindings.sticks.empty()) shown = "left stick";
         if (!shown.empty()) return shown;
     }
-    for (Key key : bindings.keys) Join(shown, KeyName(key), " or ");
+    for (Key key : bindings.keys) Join(shown, KeyName(key), separator);
     if (shown.empty() && !bindings.composites.empty()) {
         const KeyComposite& keys = bindings.composites.front();
         shown = std::string(KeyName(keys.left)) + " / " + std::string(KeyName(keys.right));
@@ -76,11 +81,17 @@ std::string Sign::Controls(const InputSystem& input) const {
 }
 
 std::string Sign::Shown() const {
-    std::string shown = text;
+    Localization* words = GetWorld().Find<Localization>();
+    auto say = [words](const std::string& id, const std::string& english) {
+        return words && !id.empty() ? words->Text(id) : english;
+    };
+    std::string shown = say(textId, text);
+    const std::string separator = words ? words->Format("sign.or", {"", ""}) : " or ";
     const InputSystem* input = GetWorld().Find<InputSystem>();
-    if (const std::string controls = input ? Controls(*input) : ""; !controls.empty())
-        shown += ": " + controls;
-    if (!hint.empty()) shown += ", " + hint;
+    if (const std::string controls = input ? Controls(*input, separator) : ""; !controls.empty())
+        shown = words ? words->Format("sign.controls", {shown, controls}) : shown + ": " + controls;
+    if (const std::string how = say(hintId, hint); !how.empty())
+        shown = words ? words->Format("sign.hint", {shown, how}) : shown + ", " + how;
     return shown;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
@@ -25,13 +26,17 @@ public:
     std::string text;
     /// How, after the key ("again in the air"); may be empty.
     std::string hint;
+    /// The string-table ids of `text` and `hint`, shown in the player's language in their place;
+    /// empty: the English field as it stands.
+    std::string textId;
+    std::string hintId;
     /// The action whose binding is shown; an empty name shows the text alone.
     InputActionRef action{""};
     /// Switched on while the player is near.
     Ref<SceneObject> panel;
     Ref<TextLabel> label;
 
-    /// The text as shown now: "Jump: Space, again in the air".
+    /// The text as shown now, in the player's language: "Jump: Space, again in the air".
     std::string Shown() const;
 
     void OnTriggerEnter(Collider& other) override;
@@ -39,7 +44,7 @@ public:
 
 private:
     /// The action's keys, or its buttons once a gamepad is in use: "Space", "Left / Right", "A".
-    std::string Controls(const InputSystem& input) const;
+    std::string Controls(const InputSystem& input, std::string_view separator) const;
 };
 
 }  // namespace ember

@@ -22,6 +22,10 @@ struct FieldInfo {
     /// A level must set it (a tuning link, a counter, a level number): left empty in a scene,
     /// `--check-data` reports it with the object's path instead of the game starting without it.
     bool required = false;
+    /// Reports and traces show it. Off for level data that says where a shown value comes from
+    /// rather than what it is (a text's id: the report shows the text), so that a change of
+    /// source with the same result leaves recorded runs' reports as they were.
+    bool reported = true;
 
     const void* Address(const Component& c) const { return address(const_cast<Component&>(c)); }
 };
@@ -105,6 +109,12 @@ public:
     /// an empty list or text, or a whole number left at 0 (levels are numbered from 1).
     TypeBuilder& Required() {
         info_.fields.back().required = true;
+        return *this;
+    }
+
+    /// Leaves the field added last out of reports and traces (see FieldInfo::reported).
+    TypeBuilder& Unreported() {
+        info_.fields.back().reported = false;
         return *this;
     }
 

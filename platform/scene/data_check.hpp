@@ -14,9 +14,13 @@ class AssetLibrary;
 class SceneObject;
 class TypeRegistry;
 
+/// A problem that begins with this is a warning: `--check-data` prints it and still passes (a text
+/// missing in one language, which shows in English meanwhile).
+inline constexpr std::string_view kDataWarningMark = "warning: ";
+
 /// Checks one data file of a format the scene module does not read itself (animations, input
 /// bindings, Tiled maps). `label` is how messages name the file; returns every problem, each
-/// starting with it.
+/// starting with it (or with kDataWarningMark and then it).
 using DataFileChecker =
     std::function<std::vector<std::string>(const std::filesystem::path& file, const std::string& label)>;
 

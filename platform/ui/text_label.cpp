@@ -2,6 +2,7 @@
 
 #include "platform/core/type_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/system/assertion.hpp"
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/text_material.hpp"
@@ -19,6 +20,11 @@ const UnifontMetrics kBuiltinMetrics;
 void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
     t.Base<Graphic>()
         .Field("text", &TextLabel::text_)
+        // Where the text comes from; the report shows the text itself.
+        .Field("textId", &TextLabel::textId_)
+        .Unreported()
+        .Field("textArgs", &TextLabel::textArgs_)
+        .Unreported()
         .Field("fontSize", &TextLabel::fontSize_)
         .Field("alignment", &TextLabel::alignment_)
         .Field("wrap", &TextLabel::wrap_)
@@ -29,9 +35,28 @@ EMBER_REGISTER_COMPONENT(TextLabel);
 // ---- settings ----
 
 void TextLabel::SetText(std::string text) {
+    textId_.clear();
+    textArgs_.clear();
+    ShowText(std::move(text));
+}
+
+void TextLabel::ShowText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     MarkChanged();
+}
+
+void TextLabel::SetTextId(std::string id, std::vector<std::string> args) {
+    textId_ = std::move(id);
+    textArgs_ = std::move(args);
+    RefreshLocalizedText();
+}
+
+void TextLabel::RefreshLocalizedText() {
+    if (textId_.empty() || !IsAlive()) return;
+    UiSystem* ui = GetWorld().Find<UiSystem>();
+    if (ui) ui->WatchLocalizedText(*this);
+    if (Localization* localization = GetWorld().Find<Localization>()) ShowText(localization->Format(textId_, textArgs_));
 }
 
 void TextLabel::SetFontSize(float size) {
@@ -59,7 +84,11 @@ void TextLabel::SetLineSpacing(float spacing) {
     MarkChanged();
 }
 
-void TextLabel::OnEnable() { MarkChanged(); }
+void TextLabel::OnEnable() {
+    // A screen shown after a change of language shows the new one.
+    RefreshLocalizedText();
+    MarkChanged();
+}
 
 // ---- layout ----
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_area.hpp"
@@ -24,7 +25,18 @@ public:
 
     /// UTF-8; malformed bytes show as U+FFFD.
     const std::string& Text() const { return text_; }
+    /// Shows `text` as it stands, dropping any text id (a number, a name, a key).
     void SetText(std::string text);
+
+    /// Shows the text of `id` in the selected language, with "{0}", "{1}", ... replaced by `args`,
+    /// and shows it again in the new language whenever the language changes. Without a
+    /// Localization in the world the text is left as it is.
+    void SetTextId(std::string id, std::vector<std::string> args = {});
+    /// The id the text comes from; empty when the text is set directly.
+    const std::string& TextId() const { return textId_; }
+    const std::vector<std::string>& TextArgs() const { return textArgs_; }
+    /// Fills the text from its id again (the UiSystem calls it when the language changes).
+    void RefreshLocalizedText();
     /// Pixels (the em height) in the canvas's design units, > 0.
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -71,6 +83,7 @@ protected:
 
 private:
     void MarkChanged();
+    void ShowText(std::string text);
     void Queue() const;
     void EnsureBuilt() const;
     void Build() const;
@@ -78,6 +91,8 @@ private:
     RectArea CurrentArea() const;
 
     std::string text_;
+    std::string textId_;
+    std::vector<std::string> textArgs_;
     float fontSize_ = 16;
     TextAlignment alignment_ = TextAlignment::TopLeft;
     bool wrap_ = true;
@@ -93,6 +108,7 @@ private:
     mutable bool noticePending_ = false;
     mutable bool queued_ = false;
     mutable std::shared_ptr<TextMaterial> material_;
+    bool localeWatched_ = false;
     friend class UiSystem;
 };
 

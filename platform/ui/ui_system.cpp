@@ -4,6 +4,7 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/system/log.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
@@ -94,7 +95,31 @@ SceneObject* UiSystem::Raycast(Vector2 screen) const {
 
 void UiSystem::QueueText(TextLabel& text) { textQueue_.emplace_back(text); }
 
+void UiSystem::WatchLocalizedText(TextLabel& text) {
+    if (text.localeWatched_) return;
+    text.localeWatched_ = true;
+    // Scenes come and go between changes of language: drop the texts that went with them.
+    if (localizedTexts_.size() >= localizedTextsPruneAt_) {
+        std::erase_if(localizedTexts_, [](const Ref<TextLabel>& watched) { return !watched; });
+        localizedTextsPruneAt_ = std::max<std::size_t>(64, 2 * localizedTexts_.size());
+    }
+    localizedTexts_.emplace_back(text);
+}
+
+void UiSystem::RefillLocalizedTexts() {
+    const Localization* localization = world_.Find<Localization>();
+    if (!localization || localization->Version() == localeVersion_) return;
+    localeVersion_ = localization->Version();
+    std::erase_if(localizedTexts_, [](const Ref<TextLabel>& text) { return !text; });
+    // A refill may watch no new text (they are all watched already), so the list holds still.
+    for (std::size_t i = 0; i < localizedTexts_.size(); ++i) {
+        if (TextLabel* text = localizedTexts_[i].Get()) text->RefreshLocalizedText();
+    }
+}
+
 void UiSystem::EndFrame() {
+    // A language chosen this frame shows on every open screen in this frame's picture.
+    RefillLocalizedTexts();
     // A listener may change texts again; a few rounds settle that, the rest waits a frame.
     for (int round = 0; round < 4 && !textQueue_.empty(); ++round) {
         textsFlushing_.swap(textQueue_);

@@ -103,6 +103,8 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void QueueText(TextLabel& text);
+    /// Keeps `text` (which has a text id) to be refilled when the selected language changes.
+    void WatchLocalizedText(TextLabel& text);
 
     /// Step 8: lays out the texts changed this frame and announces them.
     void EndFrame() override;
@@ -123,6 +125,7 @@ private:
     void Move(Vector2 screen, bool forceDrag);
     SceneObject* WidgetAt(const WidgetEvent& event);
     void RefreshLook(SceneObject* object);
+    void RefillLocalizedTexts();
 
     World& world_;
     Vector2 screenSize_{1280, 720};
@@ -132,6 +135,9 @@ private:
     CallbackList<TextLabel&> glyphsRebuilt_;
     std::vector<Ref<TextLabel>> textQueue_;
     std::vector<Ref<TextLabel>> textsFlushing_;
+    std::vector<Ref<TextLabel>> localizedTexts_;
+    std::size_t localizedTextsPruneAt_ = 64;
+    std::uint64_t localeVersion_ = 0;
 
     std::vector<CanvasEntry> canvases_;
     std::uint64_t canvasesAdded_ = 0;

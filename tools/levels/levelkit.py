@@ -87,10 +87,21 @@ def stretch(inset=(0, 0)):
                 sizeOffset=[-2 * inset[0], -2 * inset[1]])
 
 
-def label(name, text, font=24, color="#fff2b0", alignment=4, **rect_args):
+def label(name, text, font=24, color="#fff2b0", alignment=4, text_id=None, text_args=None, **rect_args):
+    """A text. `text` is the English; the label shows the player's language through `text_id`
+    (by default the id of `text` in data/locale/en.json, see text_ids.py; "" for none)."""
     rectangle = rect(**rect_args) if rect_args else stretch()
-    return obj(name, [rectangle, comp("TextLabel", text=text, fontSize=font, color=color, alignment=alignment,
-                                      wrap=False, pointerTarget=False)])
+    fields = dict(text=text, fontSize=font, color=color, alignment=alignment, wrap=False, pointerTarget=False)
+    if text_id is None:
+        from text_ids import text_id_of
+        found = text_id_of(name, text)
+        if found:
+            text_id, text_args = found
+    if text_id:
+        fields["textId"] = text_id
+        if text_args:
+            fields["textArgs"] = list(text_args)
+    return obj(name, [rectangle, comp("TextLabel", **fields)])
 
 
 def image(name, sprite, color="#ffffff", pointer=False, **rect_args):

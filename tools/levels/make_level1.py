@@ -328,10 +328,16 @@ SIGNS = [
 
 
 def place_signs(lv):
+    from text_ids import text_id_of
     for n, (x, text, action, hint) in enumerate(SIGNS, start=1):
-        lv.place("Signs", f"Sign_{n}", "traps/Sign", x, lv.on_ground(int(x)), [
-            prop("Sign.text", "string", text), prop("Sign.action", "string", action),
-            prop("Sign.hint", "string", hint)])
+        props = [prop("Sign.text", "string", text), prop("Sign.action", "string", action),
+                 prop("Sign.hint", "string", hint)]
+        # The English stays in text and hint; the ids show the player's language.
+        for field, english in (("textId", text), ("hintId", hint)):
+            found = text_id_of("Sign", english)
+            if found:
+                props.append(prop(f"Sign.{field}", "string", found[0]))
+        lv.place("Signs", f"Sign_{n}", "traps/Sign", x, lv.on_ground(int(x)), props)
 
 
 # The chests: (kind, name, x, y). Those the full run opens stand where it stops anyway.

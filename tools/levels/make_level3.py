@@ -329,7 +329,8 @@ def interactables(lv):
     jewel = lv.place("Traps", "Jewel", "traps/Jewel", SECTIONS["jewel"], 5.8)
     lv.place("Traps", "Jeweler", "traps/Jeweler", SECTIONS["jeweler"], FLOOR, [
         prop("Jeweler.Joy", "object", jewel), prop("Jeweler.chest", "string", "Level/Traps/RewardKey"),
-        prop("Speech/Reward:TextLabel.text", "string", "My jewel! Take this key to my strongroom, friend.")])
+        prop("Speech/Reward:TextLabel.text", "string", "My jewel! Take this key to my strongroom, friend."),
+        prop("Speech/Reward:TextLabel.textId", "string", "jeweler.thanks_key")])
     lv.place("Traps", "RewardKey", "traps/Key", SECTIONS["jeweler"] + 2, FLOOR + 0.7, [prop("active", "bool", False)])
     lv.place("Traps", "StrongroomDoor", "traps/LockedDoor", STRONGROOM[0] + 0.5, FLOOR,
              [prop("openDoor.key", "string", "Level/Traps/RewardKey")])
