@@ -11,6 +11,7 @@
 #include "platform/input/input_action.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/user_bindings.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/user_data_folder.hpp"
 #include "platform/ui/text_label.hpp"
@@ -37,6 +38,7 @@ bool Holds(const ActionBindings& bindings, const KeyRebinding::Binding& binding)
 
 void KeyRebinding::Describe(TypeBuilder<KeyRebinding>& t) {
     t.Field("actionNames", &KeyRebinding::actionNames)
+        .Field("actionTextIds", &KeyRebinding::actionTextIds)
         .Field("bindingLabels", &KeyRebinding::bindingLabels)
         .Field("prompt", &KeyRebinding::prompt)
         .Field("confirmPanel", &KeyRebinding::confirmPanel)
@@ -52,17 +54,28 @@ void KeyRebinding::Describe(TypeBuilder<KeyRebinding>& t) {
 }
 EMBER_REGISTER_COMPONENT(KeyRebinding);
 
-std::string KeyRebinding::NameOf(const Binding& binding) {
+std::string KeyRebinding::NameOf(const Binding& binding) const {
     if (binding.key) return std::string(KeyName(*binding.key));
+    // Short names every pad prints, whatever the language.
     static constexpr std::pair<std::string_view, std::string_view> kShown[] = {
-        {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"leftshoulder", "left bumper"},
-        {"rightshoulder", "right bumper"}, {"leftstick", "left stick"}, {"rightstick", "right stick"},
-        {"dpup", "up"}, {"dpdown", "down"}, {"dpleft", "left"}, {"dpright", "right"}};
+        {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"leftshoulder", "LB"}, {"rightshoulder", "RB"},
+        {"leftstick", "LS"}, {"rightstick", "RS"}, {"dpup", "↑"}, {"dpdown", "↓"}, {"dpleft", "←"},
+        {"dpright", "→"}};
     const std::string_view name = GamepadButtonName(*binding.button);
-    for (const auto& [button, shown] : kShown) {
-        if (button == name) return "Pad " + std::string(shown);
+    std::string shown(name);
+    for (const auto& [button, text] : kShown) {
+        if (button == name) shown = text;
     }
-    return "Pad " + std::string(name);
+    Localization* localization = GetWorld().Find<Localization>();
+    return localization ? localization->Format("settings.pad", {shown}) : "Pad " + shown;
+}
+
+std::string KeyRebinding::ActionText(int row) const {
+    Localization* localization = GetWorld().Find<Localization>();
+    if (localization && row >= 0 && row < static_cast<int>(actionTextIds.size())) {
+        return localization->Text(actionTextIds[static_cast<std::size_t>(row)]);
+    }
+    return ActionAt(row) ? ActionAt(row)->Name() : std::string();
 }
 
 void KeyRebinding::OnStart() {
@@ -102,7 +115,7 @@ void KeyRebinding::Add(int row) {
         gamepadHeld_[static_cast<std::size_t>(i)] = input.GamepadButtonHeld(GamepadButton{static_cast<std::uint8_t>(i)});
     }
     Hold(true);
-    Say("Press a key or a gamepad button for " + action->Name() + " (Escape cancels)");
+    Say("settings.keys.listen", {ActionText(row)});
 }
 
 void KeyRebinding::Cancel() {
@@ -111,7 +124,7 @@ void KeyRebinding::Cancel() {
     pendingRow_ = -1;
     if (confirmPanel) confirmPanel->SetActive(false);
     Hold(false);
-    Say("");
+    Say({});
 }
 
 void KeyRebinding::OnFrame() {
@@ -147,13 +160,13 @@ void KeyRebinding::Offer(int row, const Binding& binding) {
     if (!action) return;
     if (Holds(action->Bindings(), binding)) {
         Hold(false);
-        Say(NameOf(binding) + " is already " + action->Name() + "'s");
+        Say("settings.keys.already", {NameOf(binding), ActionText(row)});
         return;
     }
     const ActionBindings& own = action->Bindings();
     if (binding.key ? own.keys.size() >= kMaxKeys : own.buttons.size() >= kMaxButtons) {
         Hold(false);
-        Say(action->Name() + " has three " + (binding.key ? "keys" : "gamepad buttons") + ": remove one first");
+        Say(binding.key ? "settings.keys.full_keys" : "settings.keys.full_buttons", {ActionText(row)});
         return;
     }
     const int other = RowHolding(binding, row);
@@ -163,11 +176,8 @@ void KeyRebinding::Offer(int row, const Binding& binding) {
     }
     pending_ = binding;
     pendingRow_ = row;
-    Say("");
-    if (confirmText) {
-        confirmText->SetText(NameOf(binding) + " is " + ActionAt(other)->Name() + "'s. Move it to " + action->Name() +
-                             "?");
-    }
+    Say({});
+    if (confirmText) confirmText->SetTextId("settings.keys.taken", {NameOf(binding), ActionText(other), ActionText(row)});
     if (confirmPanel) confirmPanel->SetActive(true);
 }
 
@@ -201,7 +211,7 @@ void KeyRebinding::Bind(int row, const Binding& binding) {
     if (binding.button) bindings.buttons.push_back(*binding.button);
     Input().RebindButton(*action, std::move(bindings.keys), std::move(bindings.buttons));
     Hold(false);
-    Say(NameOf(binding) + " now does " + action->Name());
+    Say("settings.keys.bound", {NameOf(binding), ActionText(row)});
     Refresh();
     Save();
 }
@@ -250,7 +260,7 @@ void KeyRebinding::ResetDefaults() {
                                       error.message());
         }
     }
-    Say("The shipped keys and buttons are back");
+    Say("settings.keys.restored");
 }
 
 void KeyRebinding::Save() {
@@ -263,7 +273,7 @@ void KeyRebinding::Save() {
     if (!WriteWholeText(folder->Path(), kUserBindingsFile, UserBindingsText(definitions))) {
         GetWorld().GetLog().Error("cannot write " + (folder->Path() / kUserBindingsFile).string() +
                                   ": the new keys work until the game ends");
-        Say("Could not save the keys: they work until the game ends");
+        Say("settings.keys.not_saved");
     }
 }
 
@@ -279,8 +289,13 @@ void KeyRebinding::Refresh() {
     }
 }
 
-void KeyRebinding::Say(const std::string& text) {
-    if (prompt) prompt->SetText(text);
+void KeyRebinding::Say(const std::string& textId, std::vector<std::string> args) {
+    if (!prompt) return;
+    if (textId.empty()) {
+        prompt->SetText("");
+    } else {
+        prompt->SetTextId(textId, std::move(args));
+    }
 }
 
 void KeyRebinding::Hold(bool held) {

@@ -32,6 +32,8 @@ public:
 
     /// The button actions shown, one row each, top to bottom.
     std::vector<std::string> actionNames;
+    /// Per row: the text id of the action's name in prompts (empty list: the action's own name).
+    std::vector<std::string> actionTextIds;
     /// Per row: the text listing its bindings.
     std::vector<Ref<TextLabel>> bindingLabels;
     /// What the page asks for or says ("Press a key or a button for jump...").
@@ -62,7 +64,8 @@ public:
         std::optional<Key> key;
         std::optional<GamepadButton> button;
     };
-    static std::string NameOf(const Binding& binding);
+    /// "Space", or "Pad A" in the player's language.
+    std::string NameOf(const Binding& binding) const;
 
 private:
     std::optional<Binding> PressedNow();
@@ -72,7 +75,9 @@ private:
     void Unbind(int row, const Binding& binding);
     void Refresh();
     void Save();
-    void Say(const std::string& text);
+    /// Shows the text of `textId` with `args` in the prompt; an empty id clears it.
+    void Say(const std::string& textId, std::vector<std::string> args = {});
+    std::string ActionText(int row) const;
     void Hold(bool held);
     InputAction* ActionAt(int row) const;
     InputSystem& Input() const;

@@ -6,6 +6,8 @@
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/core/world.hpp"
+#include "platform/locale/localization.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text_label.hpp"
 #include "save/stored_settings.hpp"
@@ -17,12 +19,12 @@ void SettingReadout::Describe(TypeBuilder<SettingReadout>& t) {
 }
 EMBER_REGISTER_COMPONENT(SettingReadout);
 
-std::string SettingReadout::Text(Kind kind, float value) {
+std::string SettingReadout::Text(Kind kind, float value, const std::string& off) {
     char text[32];
     switch (kind) {
         case Kind::Volume: {
             const float decibels = settings::VolumeDecibels(value);
-            if (decibels <= AudioMixer::kSilenceDecibels) return "Off";
+            if (decibels <= AudioMixer::kSilenceDecibels) return off;
             std::snprintf(text, sizeof text, "%+d dB", static_cast<int>(std::lround(decibels)));
             break;
         }
@@ -45,9 +47,13 @@ void SettingReadout::OnStart() {
 }
 
 void SettingReadout::OnFrame() {
-    if (!slider || !label || slider->Value() == shown_) return;
+    if (!slider || !label) return;
+    Localization* localization = GetWorld().Find<Localization>();
+    const std::uint64_t version = localization ? localization->Version() : 0;
+    if (slider->Value() == shown_ && version == shownVersion_) return;
     shown_ = slider->Value();
-    label->SetText(Text(shows, shown_));
+    shownVersion_ = version;
+    label->SetText(Text(shows, shown_, localization ? localization->Text("settings.off") : "Off"));
 }
 
 }  // namespace ember

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/behaviour.hpp"
@@ -25,14 +26,15 @@ public:
     Ref<TextLabel> label;
     Kind shows = Kind::Volume;
 
-    /// The text for a slider value of this kind.
-    static std::string Text(Kind kind, float value);
+    /// The text for a slider value of this kind; `off` is what silence reads as.
+    static std::string Text(Kind kind, float value, const std::string& off = "Off");
 
     void OnStart() override;
     void OnFrame() override;
 
 private:
     float shown_ = -1;
+    std::uint64_t shownVersion_ = 0;
 };
 
 }  // namespace ember

@@ -89,7 +89,7 @@ void UiHandlerLevel::ShowLevelDialog(std::string scores) {
     count_labels::Show(scoreText, ShownPercentText(p));
     // A run helped by assists says so; without them the title stays the level data's.
     const Assists assists = Assists::Read(store);
-    if (assists.AnyOn() && levelStatus) levelStatus->SetText(assists.Note());
+    if (assists.AnyOn() && levelStatus) levelStatus->SetTextId(assists.NoteId());
 }
 
 void UiHandlerLevel::ShowRunCounts(int r1, int r2, int r3) {

@@ -17,6 +17,6 @@ Assists Assists::Read(const Store& store) {
     return assists;
 }
 
-std::string Assists::Note() const { return AnyOn() ? "Level complete, with assists" : std::string(); }
+std::string Assists::NoteId() const { return AnyOn() ? "result.assisted" : std::string(); }
 
 }  // namespace ember

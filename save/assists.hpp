@@ -17,8 +17,9 @@ struct Assists {
     bool calmScreen = false;         ///< weaker screen shake, no flashing when hurt
 
     bool AnyOn() const { return gameSpeed < 1 || unlimitedRespawns || calmScreen; }
-    /// What the result dialog says ("Level complete, with assists"); empty when none is on.
-    std::string Note() const;
+    /// The text id of what the result dialog's title says ("Level complete, with assists"); empty
+    /// when none is on.
+    std::string NoteId() const;
 
     /// The stored choices (missing keys: off).
     static Assists Read(const Store& store);

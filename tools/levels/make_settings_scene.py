@@ -13,10 +13,11 @@ from make_scenes import DESIGN, back_on_escape, menu_world, ui_sounds
 BASE = "Canvas/General"
 KEYS = "Canvas/Keys"
 # The actions a player may rebind, with the names their rows show.
-REBINDABLE = [("jump", "Jump"), ("attack", "Attack"), ("collect", "Collect"), ("dash", "Dash")]
+REBINDABLE = [("jump", "Jump"), ("attack", "Fireball"), ("collect", "Collect"), ("dash", "Dash")]
 KEY_ROW_Y = [200, 150, 100, 50]
 ASSIST_Y = [-80, -125, -170]
-ROW_Y = [200, 140, 80, 20, -40, -100, -160, -220]
+ASSIST_X = 250
+ROW_Y = [224, 172, 120, 68, 16, -36, -88, -140, -192]
 LABEL_X = -300
 WIDGET_X = 80
 QUALITY_NAMES = ["Very Low", "Low", "Medium", "High", "Very High", "Ultra"]
@@ -35,7 +36,7 @@ def row_label(name, text, y):
                  pos=(LABEL_X - 220, y), size=(300, 40))
 
 
-def slider(name, y, on_change, readout_kind, extra_children=(), base=BASE, value_range=None):
+def slider(name, y, on_change, readout_kind, extra_children=(), base=BASE, value_range=None, x=WIDGET_X):
     path = f"{base}/{name}"
     fields = {"fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "highlightedColor": "#ffd66b",
               "focusedColor": "#ffd66b"}
@@ -44,7 +45,7 @@ def slider(name, y, on_change, readout_kind, extra_children=(), base=BASE, value
     if value_range:
         fields["minValue"], fields["maxValue"], fields["value"] = value_range[0], value_range[1], value_range[1]
     return obj(name, [
-        rect(pos=(WIDGET_X, y), size=(320, 16)),
+        rect(pos=(x, y), size=(320, 16)),
         comp("Image", color="#2a2440", pointerTarget=True),
         comp("Slider", **fields),
     ], [
@@ -90,10 +91,10 @@ def dropdown(name, y, options, on_change):
     ] + steps)
 
 
-def toggle(name, y, base=BASE):
+def toggle(name, y, base=BASE, x=WIDGET_X - 142):
     path = f"{base}/{name}"
     return obj(name, [
-        rect(pos=(WIDGET_X - 142, y), size=(36, 36)),
+        rect(pos=(x, y), size=(36, 36)),
         comp("Image", color="#4a4480", pointerTarget=True),
         comp("Toggle", checkGraphic=f"{path}/Check", highlightedColor="#ffd66b", focusedColor="#ffd66b"),
     ], [
@@ -116,6 +117,8 @@ ROWS = [
     ("FullScreenToggle", "Full screen", lambda y: toggle("FullScreenToggle", y)),
     # The frame-rate list gets its entries and its listener from FPS on start.
     ("FrameRate", "Frame rate", lambda y: dropdown("FrameRate", y, [], None)),
+    # Filled with the ten languages in their own names by `languages`, which applies the choice.
+    ("Language", "Language", lambda y: dropdown("Language", y, [], None)),
 ]
 
 
@@ -161,7 +164,7 @@ def keys_page():
              [f"{KEYS}/Reset", f"{KEYS}/Back"],
              changeSound=SFX["button_hover"], audioSource="Canvas"),
     ])
-    hint = label("Hint", "Up to three keys and three gamepad buttons each. Escape and Backspace, start and B stay "
+    hint = label("Hint", "Up to three keys and three gamepad buttons each. Escape, Backspace, Start and B stay "
                  "with the menus.", font=18, color="#d8c8b4", pos=(0, 10), size=(1200, 32))
     prompt = label("Prompt", "", font=24, pos=(0, -225), size=(1200, 40))
     return obj("Keys", [stretch()], rows + [hint] + assist_rows() + [prompt, reset, back, navigator, confirm_panel()],
@@ -178,8 +181,9 @@ def assist_rows():
                   size=(400, 40))]
     for (name, text), y in zip(ASSISTS, ASSIST_Y):
         rows.append(label(f"{name}Label", text, font=22, alignment=3, pivot=(0, 0.5), pos=(-520, y), size=(480, 40)))
-    rows.append(slider("GameSpeed", ASSIST_Y[0], None, 3, base=KEYS, value_range=(0.5, 1)))
-    rows += [toggle(name, y, base=KEYS) for (name, _), y in zip(ASSISTS[1:], ASSIST_Y[1:])]
+    # Right of the page's longest texts, which the row names of some languages are.
+    rows.append(slider("GameSpeed", ASSIST_Y[0], None, 3, base=KEYS, value_range=(0.5, 1), x=ASSIST_X))
+    rows += [toggle(name, y, base=KEYS, x=ASSIST_X - 142) for (name, _), y in zip(ASSISTS[1:], ASSIST_Y[1:])]
     return rows
 
 
@@ -195,8 +199,8 @@ def confirm_panel():
              changeSound=SFX["button_hover"], audioSource="Canvas"),
     ])
     return obj("Confirm", [stretch(), comp("Image", color=[0.04, 0.02, 0.06, 0.6], pointerTarget=True)], [
-        obj("Panel", [rect(size=(640, 260)), comp("Image", color="#ffffff", sprite=sheet("ui_panel"))], [
-            label("Question", "", font=24, pos=(0, 50), size=(600, 40)),
+        obj("Panel", [rect(size=(800, 260)), comp("Image", color="#ffffff", sprite=sheet("ui_panel"))], [
+            label("Question", "", font=24, pos=(0, 50), size=(740, 40)),
         ] + answers + [navigator]),
     ], active=False)
 
@@ -209,6 +213,7 @@ def settings_canvas():
         *back_on_escape("Canvas", "SettingsPages", "Back"),
         comp("SettingsPages", pages=["Canvas/General", KEYS], rebinding="Canvas"),
         comp("KeyRebinding", actionNames=[action for action, _ in REBINDABLE],
+             actionTextIds=[f"controls.{text.lower()}" for _, text in REBINDABLE],
              bindingLabels=[f"{KEYS}/{text}Bindings" for _, text in REBINDABLE], prompt=f"{KEYS}/Prompt",
              confirmPanel=f"{KEYS}/Confirm", confirmText=f"{KEYS}/Confirm/Panel/Question",
              navigator=f"{KEYS}/Marker"),
@@ -218,6 +223,9 @@ def settings_canvas():
         comp("Brightness", slider=f"{BASE}/Brightness", panelBrillo="Canvas/Brightness"),
         comp("FOV", slider=f"{BASE}/Zoom"),
         comp("Qualities", dropdown=f"{BASE}/Quality"),
+        comp("LocalizedOptions", dropdown=f"{BASE}/Quality",
+             textIds=[f"settings.quality_{i}" for i in range(len(QUALITY_NAMES))]),
+        comp("languages", dropdown=f"{BASE}/Language"),
         comp("FullScreen", toggle=f"{BASE}/FullScreenToggle", resolutionsDropDown=f"{BASE}/Resolution"),
         comp("FPS", fpsDropdown=f"{BASE}/FrameRate"),
         comp("AssistOptions", speedSlider=f"{KEYS}/GameSpeed", respawnsToggle=f"{KEYS}/UnlimitedRespawns",

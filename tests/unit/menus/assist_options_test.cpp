@@ -35,7 +35,7 @@ TEST_F(AssistOptionsTest, OffByDefaultAndOpeningThePageStoresNothing) {
     EXPECT_FALSE(options.respawnsToggle->IsOn());
     EXPECT_FALSE(options.calmToggle->IsOn());
     EXPECT_FALSE(Assists::Read(*store).AnyOn());
-    EXPECT_EQ(Assists::Read(*store).Note(), "");
+    EXPECT_EQ(Assists::Read(*store).NoteId(), "");
     for (std::string_view key : {keys::kAssistSpeed, keys::kAssistRespawns, keys::kAssistCalm}) {
         EXPECT_FALSE(store->HasKey(key)) << key;
     }
@@ -50,7 +50,7 @@ TEST_F(AssistOptionsTest, ChoicesAreStoredAndTheSpeedSlowsTheGameAtOnce) {
     EXPECT_FLOAT_EQ(stored.gameSpeed, 0.7f);
     EXPECT_TRUE(stored.unlimitedRespawns);
     EXPECT_TRUE(stored.calmScreen);
-    EXPECT_EQ(stored.Note(), "Level complete, with assists");
+    EXPECT_EQ(stored.NoteId(), "result.assisted");
     EXPECT_FLOAT_EQ(world.Clock().GameSpeed(), 0.7f);
     Frames(1, 0.125);
     EXPECT_NEAR(world.Clock().FrameTime(), 0.125 * 0.7, 1e-6);

@@ -86,7 +86,7 @@ TEST_F(KeyRebindingTest, AKeyOfAnotherActionMovesOnlyAfterYes) {
     rebinding->Add(0);
     Key("J");  // attack's
     EXPECT_TRUE(Asking());
-    EXPECT_EQ(rebinding->confirmText->Text(), "J is attack's. Move it to jump?");
+    EXPECT_EQ(rebinding->confirmText->Text(), "J is used by attack. Move it to jump?");
     rebinding->ConfirmNo();
     EXPECT_FALSE(Asking());
     EXPECT_EQ(Keys(Action("jump")), (std::vector<std::string>{"Space", "pad:a"}));
