@@ -6,6 +6,8 @@
 #include "menus/brightness.hpp"
 #include "menus/fov.hpp"
 #include "menus/fps.hpp"
+#include "menus/localized_options.hpp"
+#include "platform/locale/localization.hpp"
 #include "menus/full_screen.hpp"
 #include "menus/qualities.hpp"
 #include "menus/scenes_brigh.hpp"
@@ -288,6 +290,23 @@ TEST_F(SettingsTest, TheGameStartsWithWhatWasChosenAndMixerDefaultsOtherwise) {
     EXPECT_EQ(screen.TargetFrameRate(), 30);
     EXPECT_EQ(screen.QualityLevel(), 0);
     EXPECT_TRUE(screen.FullScreen());
+}
+
+TEST_F(SettingsTest, QualityNamesFollowTheLanguageAndKeepTheChoice) {
+    Qualities& quality = Screen_().AddComponent<Qualities>();
+    quality.dropdown = &ListOf("Quality", 6);
+    LocalizedOptions& names = Screen_().AddComponent<LocalizedOptions>();
+    names.dropdown = quality.dropdown;
+    for (int i = 0; i < 6; ++i) names.textIds.push_back("settings.quality_" + std::to_string(i));
+    store->SetInt(keys::kQualityNumber, 4);
+    Live();
+    Frames();
+    EXPECT_EQ(quality.dropdown->Options().front(), "Very Low");
+    ASSERT_TRUE(world.Get<Localization>().SelectLocale(8));
+    Frames();
+    EXPECT_EQ(quality.dropdown->Options().front(), "Очень низкое");
+    EXPECT_EQ(quality.dropdown->Value(), 4);
+    EXPECT_EQ(store->GetInt(keys::kQualityNumber), 4) << "renaming the entries is not a choice";
 }
 
 /// A column of a slider, a list, a toggle and a plain button worked by key.
