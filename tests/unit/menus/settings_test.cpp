@@ -309,6 +309,49 @@ TEST_F(SettingsTest, QualityNamesFollowTheLanguageAndKeepTheChoice) {
     EXPECT_EQ(store->GetInt(keys::kQualityNumber), 4) << "renaming the entries is not a choice";
 }
 
+/// A window on a screen with two modes, recording what it was asked.
+class FakeWindow final : public DisplayDevice {
+public:
+    std::vector<DisplayMode> Modes() const override { return {{1920, 1080, 60}, {1280, 720, 60}}; }
+    DisplayMode DesktopMode() const override { return {1920, 1080, 60}; }
+    void ApplyResolution(int width, int height, bool fullScreen) override {
+        applied.push_back({width, height, fullScreen ? 1 : 0});
+    }
+    Vector2 WindowSize() const override { return {1280, 720}; }
+    Vector2 DrawableSize() const override { return {1280, 720}; }
+    void SetVSync(bool) override {}
+    std::vector<DisplayMode> applied;  // refreshRate holds the full-screen flag
+};
+
+TEST_F(SettingsTest, TheStoredDisplayModeReachesTheWindow) {
+    struct Case {
+        std::optional<int> entry;
+        std::optional<int> fullScreen;
+        std::vector<DisplayMode> applied;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, {}},         // never chosen: the window stays as it opened
+        {1, 1, {{1280, 720, 1}}},                 // the second mode, full screen
+        {0, 0, {{1920, 1080, 0}}},                // the first, in a window
+        {std::nullopt, 1, {{1920, 1080, 1}}},     // only full screen: the screen's own mode
+        {5, 0, {}},                               // an entry this screen lacks: left alone
+    };
+    for (const Case& c : cases) {
+        ForgetStored();
+        if (c.entry) store->SetInt(keys::kResolutionNumber, *c.entry);
+        if (c.fullScreen) store->SetInt(keys::kFullScreen, *c.fullScreen);
+        FakeWindow window;
+        Display display;
+        display.AttachDevice(&window);
+        Log quiet;
+        quiet.SetEcho(false);
+        settings::ApplyStoredResolution(*store, display, &quiet);
+        EXPECT_EQ(window.applied, c.applied) << c.entry.value_or(-1) << " " << c.fullScreen.value_or(-1);
+        EXPECT_EQ(quiet.Entries().size(), c.entry == 5 ? 1u : 0u);
+        display.AttachDevice(nullptr);
+    }
+}
+
 /// A column of a slider, a list, a toggle and a plain button worked by key.
 class SettingsNavigatorTest : public SettingsTest {
 protected:
