@@ -325,6 +325,7 @@ void Application::WritePrefs(const CommandLine& options, GameRuntime& runtime) {
     keys::ClampStoredValues(store, runtime.GetWorld().GetLog());
     store.Commit();
     runtime.ApplyStoredLanguage();
+    if (!options.prefs.empty()) runtime.ApplyStoredChoices();
 }
 
 std::optional<KeptRunHeader> Application::ReadReplay(CommandLine& options, const fs::path& dataRoot,

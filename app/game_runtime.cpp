@@ -9,6 +9,8 @@
 #include "platform/system/log.hpp"
 #include "save/store_keys.hpp"
 #include "save/store_ranges.hpp"
+#include "save/assists.hpp"
+#include "save/stored_settings.hpp"
 
 namespace ember {
 
@@ -36,6 +38,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
       storeCommit_(store_) {
     // A tampered or out-of-date store must not put the game outside its ranges.
     keys::ClampStoredValues(store_, log);
+    ApplyStoredChoices();
     if (settings.platform) platform_.Override(*settings.platform);
     ApplyStoredLanguage();
     GameFileKinds().AddLoadersTo(assets_);
@@ -47,6 +50,7 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     world_.Provide<PlatformIdentity>(platform_);
     world_.Provide<Permissions>(permissions_);
     world_.Provide<UserDataFolder>(userData_);
+    world_.Provide<ShippedBindings>(shippedBindings_);
     world_.Provide<ApplicationControl>(control_);
     world_.Provide<WebAddress>(web_);
     world_.Provide<Localization>(localization_);
@@ -95,6 +99,13 @@ GameRuntime::GameRuntime(Log& log, const RuntimeSettings& settings, SceneList sc
     };
 }
 
+// What the player chose last plays from the first scene, not only once the settings open.
+void GameRuntime::ApplyStoredChoices() {
+    settings::ApplyStoredSettings(store_, mixer_, display_);
+    settings::ApplyStoredResolution(store_, display_, &world_.GetLog());
+    world_.Clock().SetGameSpeed(Assists::Read(store_).gameSpeed);
+}
+
 void GameRuntime::LoadLayers(Log& log) {
     for (const std::string& error : ApplyLayerSettings(settings_.dataRoot / "physics" / "layers.json", physics_)) {
         log.Error(error);
@@ -121,7 +132,13 @@ void GameRuntime::LoadBindings(Log& log) {
     std::vector<std::string> errors;
     std::optional<BindingSet> bindings = BindingSet::Load(settings_.dataRoot / "input" / "bindings.json", errors);
     for (const std::string& error : errors) log.Error(error);
-    if (bindings) actions_.ApplyBindings(*bindings);
+    if (!bindings) return;
+    actions_.ApplyBindings(*bindings);
+    shippedBindings_.set = *bindings;
+    // The player's own keys and buttons, made on the settings screen, over the shipped ones.
+    if (std::optional<BindingSet> own = LoadUserBindings(settings_.dataDir, log)) {
+        ApplyUserBindings(*own, actions_, log);
+    }
 }
 
 }  // namespace ember

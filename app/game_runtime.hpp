@@ -12,6 +12,7 @@
 #include "platform/audio/recording_audio_backend.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
+#include "platform/input/user_bindings.hpp"
 #include "platform/locale/localization.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/animation_system.hpp"
@@ -67,6 +68,10 @@ public:
 
     World& GetWorld() { return world_; }
     Store& GetStore() { return store_; }
+    /// Sends the stored volumes, frame rate, quality, display mode and game speed to the mixer,
+    /// display and clock: done at construction, and again by whoever writes keys before the first
+    /// scene (the command line's --pref).
+    void ApplyStoredChoices();
     SceneManager& Scenes() { return scenes_; }
     InputPump& Input() { return input_; }
     InputSystem& Actions() { return actions_; }
@@ -108,6 +113,7 @@ private:
     };
 
     void LoadBindings(Log& log);
+    ShippedBindings shippedBindings_;
     void LoadLayers(Log& log);
     void ConnectTouchControls();
 

@@ -19,6 +19,7 @@
 #include "platform/ui/rectangle.hpp"
 #include "platform/ui/text_label.hpp"
 #include "progress/ui_manager.hpp"
+#include "save/stored_settings.hpp"
 #include "platform/input/sdl_input_source.hpp"
 #include "platform/render/detail/display_window.hpp"
 #include "platform/render/detail/sdl_renderer.hpp"
@@ -148,6 +149,8 @@ bool WindowedFront::WatchWindow() {
 int WindowedFront::Run() {
     Display& display = runtime_.GetDisplay();
     display.AttachDevice(&window_);
+    // The runtime already warned about a stored entry the screen lacks.
+    settings::ApplyStoredResolution(runtime_.GetStore(), display, nullptr);
     FitScreen();
     if (plan_.devices) ConnectDevices();
     detail::SdlRenderBackend backend(window_.Renderer(), runtime_.Settings().dataRoot, runtime_.GetWorld().GetLog());

@@ -17,6 +17,8 @@
 #include "player/sound_manager.hpp"
 #include "player/patrol.hpp"
 #include "player/var_values.hpp"
+#include "platform/store/store.hpp"
+#include "save/assists.hpp"
 
 namespace ember {
 
@@ -161,13 +163,17 @@ Routine Health::Invulnerability() {
     invulnerable = true;
     PhysicsWorld& physics = GetWorld().Get<PhysicsWorld>();
     physics.IgnoreLayerCollision(kInvulnerableLayerA, kInvulnerableLayerB, true);
+    // The calm-screen assist holds one soft tint instead of blinking; the waits stay the same.
+    const Store* store = GetWorld().Find<Store>();
+    const bool calm = store && Assists::Read(*store).calmScreen;
     for (int i = 0; static_cast<float>(i) < numberofFlashes; ++i) {
         const float half = iFramesDuration / (2 * numberofFlashes);
-        if (spriteRend) spriteRend->color = Color{1, 0, 0, 0.5f};
+        if (spriteRend) spriteRend->color = calm ? Color{1, 0.75f, 0.75f, 0.85f} : Color{1, 0, 0, 0.5f};
         co_await WaitSeconds(half);
-        if (spriteRend) spriteRend->color = Color{1, 1, 1, 1};
+        if (spriteRend && !calm) spriteRend->color = Color{1, 1, 1, 1};
         co_await WaitSeconds(half);
     }
+    if (spriteRend && calm) spriteRend->color = Color{1, 1, 1, 1};
     physics.IgnoreLayerCollision(kInvulnerableLayerA, kInvulnerableLayerB, false);
     invulnerable = false;
 }

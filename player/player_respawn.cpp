@@ -14,6 +14,7 @@
 #include "player/game_over_handler.hpp"
 #include "player/health.hpp"
 #include "player/sound_manager.hpp"
+#include "save/assists.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
@@ -49,6 +50,7 @@ void PLayerRespawn::OnCreate() {
     playerHealth.Reset(GetObject().GetComponent<Health>());
     uiManager.Reset(GetWorld().FindFirst<GameOverHandler>());
     dificulty = GetWorld().Get<Store>().GetInt(keys::kDificulty);
+    unlimited_ = Assists::Read(GetWorld().Get<Store>()).unlimitedRespawns;
 }
 
 void PLayerRespawn::OnTriggerEnter(Collider& other) {
@@ -71,6 +73,7 @@ void PLayerRespawn::CheckRespawn() {
 }
 
 bool PLayerRespawn::RespawnsUsedUp() const {
+    if (unlimited_) return false;
     const int limit = RespawnLimit(dificulty);
     return limit >= 0 && respawnCount >= limit;
 }

@@ -34,6 +34,7 @@ public:
     void CheckRespawn();
 
 private:
+    bool unlimited_ = false;  // the unlimited-respawns assist, read on creation
     bool RespawnsUsedUp() const;
     void RespawnAt(Transform& checkpoint);
     void GameOver();

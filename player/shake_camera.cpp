@@ -8,6 +8,7 @@
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/store/store.hpp"
+#include "save/assists.hpp"
 #include "save/store_keys.hpp"
 
 namespace ember {
@@ -27,6 +28,7 @@ float ShakeCamera::StoredSize() const { return GetWorld().Get<Store>().GetFloat(
 
 void ShakeCamera::OnStart() {
     sizeCamera = StoredSize();
+    if (Assists::Read(GetWorld().Get<Store>()).calmScreen) shakeShare_ = Assists::kCalmShake;
     player = GetWorld().FindWithTag(tags::kPlayer);
     Instance.Set(this);
     if (auto* own = GetObject().GetComponent<FollowCamera>()) followCamera = own;
@@ -51,6 +53,7 @@ void ShakeCamera::OnFrame() {
 }
 
 void ShakeCamera::CameraMove(float intensity, float frecuency, float time) {
+    intensity *= shakeShare_;
     if (cameraNoise) {
         // A shake of no length would otherwise never fade: it ends before it shows.
         cameraNoise->amplitudeGain = time > 0 ? intensity : 0;

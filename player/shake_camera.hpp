@@ -49,6 +49,7 @@ public:
 
 private:
     float StoredSize() const;
+    float shakeShare_ = 1;  // of each shake's strength: below 1 with the calm-screen assist
 };
 
 }  // namespace ember

@@ -13,6 +13,7 @@
 #include "player/sound_manager.hpp"
 #include "progress/count_labels.hpp"
 #include "progress/level_rating.hpp"
+#include "save/assists.hpp"
 #include "save/store_keys.hpp"
 #include "save/store_ranges.hpp"
 
@@ -86,6 +87,9 @@ void UiHandlerLevel::ShowLevelDialog(std::string scores) {
     const float p = starsAcheived(r1, r2, r3);
     if (levelDialog) levelDialog->SetActive(true);
     count_labels::Show(scoreText, ShownPercentText(p));
+    // A run helped by assists says so; without them the title stays the level data's.
+    const Assists assists = Assists::Read(store);
+    if (assists.AnyOn() && levelStatus) levelStatus->SetTextId(assists.NoteId());
 }
 
 void UiHandlerLevel::ShowRunCounts(int r1, int r2, int r3) {

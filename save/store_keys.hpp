@@ -30,6 +30,11 @@ inline constexpr std::string_view kResolutionNumber = "resolutionNumber";  // in
 inline constexpr std::string_view kLanguageNumber = "languageNumber";      // int
 inline constexpr std::string_view kFps = "FPS";                            // int, frames per second
 inline constexpr std::string_view kIntroStorySeen = "introStorySeen";      // int, 1 once the intro story showed
+inline constexpr std::string_view kFullScreen = "fullScreen";              // int, 1 for full screen
+// Assists, all off by default.
+inline constexpr std::string_view kAssistSpeed = "assistSpeed";        // float, game speed 0.5 to 1
+inline constexpr std::string_view kAssistRespawns = "assistRespawns";  // int, 1: unlimited respawns
+inline constexpr std::string_view kAssistCalm = "assistCalm";          // int, 1: less shake and flashing
 inline constexpr std::string_view kActualButton = "ActualButton";          // string, a control's tag
 inline constexpr std::string_view kGhostRun = "ghostRun";  // int, 1: race the ghost of each level's best run
 

@@ -48,6 +48,7 @@ std::optional<IntRange> IntRangeOf(std::string_view key) {
     if (key == kEquipedBonus || key == kSelectedBonus) return Index(kBonusCount);
     if (Numbered(key, "Lv")) return kStars;
     if (Numbered(key, "coinsTotal-") || Numbered(key, "coins") || IsChestKey(key)) return kCounter;
+    if (key == kFullScreen || key == kAssistRespawns || key == kAssistCalm) return kFlag;
     if (Numbered(key, "ownSkin") || Numbered(key, "ownWeapon") || Numbered(key, "ownBonus")) return kFlag;
     return std::nullopt;
 }
@@ -55,6 +56,7 @@ std::optional<IntRange> IntRangeOf(std::string_view key) {
 std::optional<FloatRange> FloatRangeOf(std::string_view key) {
     if (key == kSound || key == kMusic || key == kBrillo) return FloatRange{0.f, 1.f};
     if (key == kFov) return FloatRange{10.f, 20.f};
+    if (key == kAssistSpeed) return FloatRange{0.5f, 1.f};
     return std::nullopt;
 }
 

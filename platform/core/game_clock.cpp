@@ -10,12 +10,19 @@ void GameClock::SetTimeScale(float scale) {
     timeScale_ = scale;
 }
 
+void GameClock::SetGameSpeed(float speed) {
+    if (!(speed > 0.0f && speed <= 1.0f)) return;
+    gameSpeed_ = speed;
+}
+
 void GameClock::BeginFrame(double realSeconds) {
     ++frameCount_;
     double real = std::clamp(std::isfinite(realSeconds) ? realSeconds : 0.0, 0.0, double(kMaxFrameTime));
     realFrameTime_ = static_cast<float>(real);
     realTime_ += real;
-    frameTime_ = static_cast<float>(real * timeScale_);
+    // At full speed the frame time is exactly what it always was.
+    frameTime_ = gameSpeed_ == 1.0f ? static_cast<float>(real * timeScale_)
+                                    : static_cast<float>(real * timeScale_ * gameSpeed_);
     gameTime_ += frameTime_;
     fixedAccumulator_ += frameTime_;
 }

@@ -24,6 +24,10 @@ public:
     /// 0 stops game time, fixed steps and game-time waits; real-time waits go on. Negative or NaN
     /// values are refused (the scale stays as it was).
     void SetTimeScale(float scale);
+    /// A steady slow-down on top of the time scale (the game-speed assist): 0.5 plays at half
+    /// speed. Kept while the time scale changes; values not in (0, 1] are refused.
+    float GameSpeed() const { return gameSpeed_; }
+    void SetGameSpeed(float speed);
     /// Frames begun so far; the first frame is frame 0.
     int FrameCount() const { return frameCount_; }
     bool InFixedStep() const { return inFixedStep_; }
@@ -38,6 +42,7 @@ private:
     double realTime_ = 0;
     double fixedAccumulator_ = 0;
     float timeScale_ = 1;
+    float gameSpeed_ = 1;
     int frameCount_ = -1;
     bool inFixedStep_ = false;
 };

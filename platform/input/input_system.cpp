@@ -71,6 +71,16 @@ void InputSystem::ApplyBindings(const BindingSet& bindings) {
     performed_.clear();
 }
 
+void InputSystem::RebindButton(InputAction& action, std::vector<Key> keys, std::vector<GamepadButton> buttons) {
+    EMBER_ASSERT(action.Kind() == ActionKind::Button, "keys and buttons are rebound on a button action");
+    ActionBindings bindings = action.Bindings();
+    bindings.keys = std::move(keys);
+    bindings.buttons = std::move(buttons);
+    action.Rebind(ActionKind::Button, std::move(bindings));
+    // Only this action's state moves; a performance another action had this frame stays.
+    action.Refresh(keyboard_, gamepads_);
+}
+
 void InputSystem::SetVirtualValue(InputAction& action, Vector2 value) {
     EMBER_ASSERT(action.Kind() == ActionKind::Value2D, "a virtual stick drives a 2D action");
     virtualChanges_.push_back({&action, value, false});

@@ -42,8 +42,13 @@ public:
     /// Gives every action of `bindings` its kind and bindings (making missing ones); actions the set
     /// does not name keep their subscriptions but lose their bindings.
     void ApplyBindings(const BindingSet& bindings);
+    /// Gives one button action these keys and gamepad buttons (its other bindings stay); what is
+    /// held is worked out again without a performance.
+    void RebindButton(InputAction& action, std::vector<Key> keys, std::vector<GamepadButton> buttons);
 
     const Keyboard& GetKeyboard() const { return keyboard_; }
+    /// Held on any gamepad at the end of this frame's input.
+    bool GamepadButtonHeld(GamepadButton button) const { return gamepads_.IsHeld(button); }
 
     /// On-screen stick and buttons: the widget's contribution to an action, combined with the
     /// devices' (the strongest 2D value wins; a button is down while any source holds it). Takes

@@ -14,7 +14,8 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& t) {
         .Field("value", &Dropdown::value_)
         .Field("onChange", &Dropdown::onChangeBindings)
         .Method("SetValue", &Dropdown::SetValue)
-        .Method("RefreshCaption", &Dropdown::RefreshCaption);
+        .Method("RefreshCaption", &Dropdown::RefreshCaption)
+        .Method("Step", &Dropdown::Step);
 }
 EMBER_REGISTER_COMPONENT(Dropdown);
 
@@ -43,6 +44,12 @@ void Dropdown::Set(int index, bool notify) {
 
 void Dropdown::SetValue(int index) { Set(index, true); }
 void Dropdown::SetValueSilently(int index) { Set(index, false); }
+
+void Dropdown::Step(int delta) {
+    const int count = static_cast<int>(options_.size());
+    if (count == 0) return;
+    SetValue(((Value() + delta) % count + count) % count);
+}
 
 void Dropdown::RefreshCaption() {
     TextLabel* label = caption.Get();

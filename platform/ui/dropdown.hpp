@@ -39,6 +39,9 @@ public:
     /// there are no entries.
     void SetValue(int index);
     void SetValueSilently(int index);
+    /// Moves the choice by `delta` entries, wrapping at both ends (the arrows beside a list, and
+    /// left and right on a keyboard or gamepad); tells the listeners.
+    void Step(int delta);
     /// Puts the chosen entry's text in the caption ("" without entries).
     void RefreshCaption();
 

@@ -1,5 +1,5 @@
 // Every menu page goes back on Escape (and the gamepad's east button) and has a Back button; Options
-// opens a page of its own instead of the widget gallery.
+// opens the settings screen, not the widget gallery.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,10 +31,8 @@ TEST(MainMenuPages, EachOpensWithItsButtonAndClosesOnEscapeEastOrItsBackButton) 
     const PageCase cases[] = {
         {"Controls", "key Escape tap"},
         {"Credits", "key Escape tap"},
-        {"Options", "key Escape tap"},
         {"Controls", "gamepad 0 button b down"},
         {"Credits", "click Canvas/Credits/Back"},
-        {"Options", "click Canvas/Options/Back"},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " / " + c.goBack);
@@ -43,7 +41,7 @@ TEST(MainMenuPages, EachOpensWithItsButtonAndClosesOnEscapeEastOrItsBackButton) 
         LevelRun open =
             PlayLevel(folder, "5 click Canvas/Main/" + std::string(c.page) + "\n", 10, {}, {}, "Start");
         ASSERT_EQ(open.game.exitCode, 0) << open.game.err;
-        EXPECT_EQ(open.report["scene"]["name"], "Start") << "Options no longer leads to the gallery";
+        EXPECT_EQ(open.report["scene"]["name"], "Start");
         EXPECT_TRUE(Shown(open, page.c_str()));
         EXPECT_FALSE(Shown(open, "Canvas/Main"));
         EXPECT_NE(FindObject(open.report, (page + "/Back").c_str()), nullptr) << "a visible Back button";
@@ -64,8 +62,16 @@ TEST(MainMenuPages, EscapeOnTheMainMenuItselfOpensNothing) {
     LevelRun run = PlayLevel(folder, "5 key Escape tap\n", 10, {}, {}, "Start");
     ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
     EXPECT_TRUE(Shown(run, "Canvas/Main"));
-    for (const char* page : {"Canvas/Controls", "Canvas/Credits", "Canvas/Options"})
+    for (const char* page : {"Canvas/Controls", "Canvas/Credits"})
         EXPECT_FALSE(Shown(run, page));
+}
+
+TEST(MainMenuPages, OptionsOpensTheSettingsScreen) {
+    ScenarioFolder folder;
+    LevelRun run = PlayLevel(folder, "5 click Canvas/Main/Options\n", 10, {}, {}, "Start");
+    ASSERT_EQ(run.game.exitCode, 0) << run.game.err;
+    EXPECT_EQ(run.report["scene"]["name"], "Settings");
+    EXPECT_EQ(run.report["scene"]["index"], 2);
 }
 
 struct SceneCase {
@@ -80,6 +86,9 @@ TEST(MenuScenes, EscapeAndEastGoBackOneStep) {
         {"Selection", "gamepad 0 button b down", "Start"},
         {"Difficulty", "key Escape tap", "Selection"},
         {"Controls", "key Escape tap", "Start"},
+        {"Settings", "key Escape tap", "Start"},
+        {"Settings", "gamepad 0 button b down", "Start"},
+        {"Settings", "click Canvas/General/Back", "Start"},
         {"Gallery", "key Escape tap", "Start"},
         {"Gallery", "click Canvas/Back", "Start"},
         {"00_Level Selection", "gamepad 0 button b down", "Start"},

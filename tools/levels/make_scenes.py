@@ -21,7 +21,11 @@ DESIGN = [1280, 720]
 
 
 def canvas(name, components, children):
-    return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components), children)
+    # The stored brightness reaches every scene through the overlay drawn over all of it.
+    overlay = f"{name}/Brightness"
+    return obj(name, [comp("Canvas", designSize=DESIGN, matchHeight=0.5)] + list(components) +
+               [comp("scenesBrigh", panelBrillo=overlay)],
+               list(children) + [image("Brightness", None, color=[0, 0, 0, 0])])
 
 
 def shadowed(text):
@@ -237,28 +241,11 @@ def credits_page():
                [licences, back, arrow], active=False)
 
 
-def options_page():
-    """Stands in for the settings screen until it is built: says so, with Back."""
-    base = "Canvas/Options"
-    back = menu_button("Back", "Back", f"{base}/Back",
-                       [{"target": "Pages/Options", "component": "UIManager", "method": "resume"}],
-                       "Canvas", pos=(0, -300), size=(192, 64))
-    arrow = arrow_navigator("Arrow", [f"{base}/Back"], "Canvas", x=-150, first_y=-300)
-    return obj("Options", [stretch(), comp("Image", color=[0.08, 0.05, 0.10, 0.9], pointerTarget=True)], [
-        label("Heading", "Options", font=40, anchor=(0.5, 1), pos=(0, -40), size=(600, 56)),
-        label("Soon", "The settings screen is on its way.", font=24, pos=(0, 230), size=(900, 40)),
-        label("Meanwhile", "Volume, zoom, quality and full screen will be set here.",
-              font=20, color="#d8c8b4", pos=(0, 190), size=(1100, 32)),
-        # The language can be chosen already (tools/levels/make_prefabs_menus.py).
-        {"prefab": "menus/LanguagePicker", "overrides": {".": {"Rectangle.anchoredPosition": [0, -40]}}},
-        back, arrow], active=False)
-
-
 def main_panel():
     base = "Canvas/Main"
     buttons = [
         ("Start", "Start", [{"target": "Canvas", "component": "Start_game", "method": "Start_Game"}]),
-        ("Options", "Options", [{"target": "Pages/Options", "component": "UIManager", "method": "pause"}]),
+        ("Options", "Options", [{"target": "Canvas", "component": "Start_game", "method": "Options"}]),
         ("Controls", "Controls", [{"target": "Canvas", "component": "OpenControllersPcMobile",
                                    "method": "ChoosePlatform"}]),
         ("Credits", "Credits", [{"target": "Pages/Credits", "component": "UIManager", "method": "pause"}]),
@@ -300,7 +287,6 @@ def start_scene():
             obj("Controls", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Controls")]),
             obj("TouchPage", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/TouchPage")]),
             obj("Credits", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Credits")]),
-            obj("Options", [comp("UIManager", buttomPause="Canvas/Main", menuPause="Canvas/Options")]),
         ] + licence_pages.licence_page_switches()),
         # Escape, start, east or Backspace closes whichever page is open (each page's Back does
         # nothing while its page is hidden).
@@ -310,7 +296,7 @@ def start_scene():
                                ControlsMobile="Canvas/TouchPage", Panel="Canvas/Main")] + [
             comp("ActionEvents", action=action, onPerformed=[
                 {"target": f"Pages/{page}", "component": "UIManager", "method": "Back"}
-                for page in ["Controls", "Credits", "Options", "TouchPage"] + licence_pages.page_names()])
+                for page in ["Controls", "Credits", "TouchPage"] + licence_pages.page_names()])
             for action in ("pause", "back")], [
             main_panel(),
             controls_page("Controls", "Canvas/Controls",
@@ -318,7 +304,6 @@ def start_scene():
             touchkit.touch_page(),
             credits_page(),
             *licence_pages.licence_pages(),
-            options_page(),
         ]),
     ]}
 
@@ -572,8 +557,8 @@ def star_panel_scene():
 def scene_list():
     """The menu scenes: a scene's number is its place here. The game lists the level scenes after
     them, in the order of data/levels/level_list.json."""
-    return {"scenes": ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-                       touchkit.EDITOR_SCENE, "Shop"]}
+    return {"scenes": ["Start", "Selection", "Settings", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
+                       touchkit.EDITOR_SCENE, "Shop", "Gallery"]}
 
 
 def main():

@@ -158,6 +158,19 @@ TEST_F(HealthTest, TwoFlashesOverOneSecondThenHurtableAgain) {
     EXPECT_EQ(health.currentHealth(), 1);
 }
 
+TEST_F(HealthTest, TheCalmScreenAssistHoldsOneSoftTintForTheSameTime) {
+    store->SetInt(keys::kAssistCalm, 1);
+    Health& health = Creature("Player", "Player");
+    health.TakeDamage(1);
+    for (int frame = 1; frame <= 17; ++frame) {
+        Frames(1, kSixteenth);
+        const double t = frame * kSixteenth;
+        EXPECT_NE(ColourOf(health), kRed) << "at " << t << " s";
+        EXPECT_EQ(ColourOf(health) == kWhite, t >= 1.0) << "at " << t << " s";
+        EXPECT_EQ(health.invulnerable, t < 1.0) << "at " << t << " s";
+    }
+}
+
 TEST_F(HealthTest, AFractionalFlashCountAddsAWholeCycle) {
     Health& health = Creature("Player", "Player");
     health.numberofFlashes = 1.5f;  // two red-white cycles of 2/3 s

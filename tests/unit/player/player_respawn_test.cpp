@@ -102,6 +102,22 @@ TEST_F(PlayerRespawnTest, TheDifficultyLimitsTheRespawnsOfALevel) {
     }
 }
 
+TEST_F(PlayerRespawnTest, TheUnlimitedRespawnsAssistLiftsEveryDifficultysLimit) {
+    for (int dificulty : {1, 2, 3}) {
+        SCOPED_TRACE("dificulty " + std::to_string(dificulty));
+        world.ClearScene();
+        ForgetStored();
+        world.Clock().SetTimeScale(1);
+        store->SetInt(keys::kAssistRespawns, 1);
+        MakeLevel(dificulty);
+        Touch(*first);
+        int respawned = 0;
+        for (int i = 0; i < 10 && DieAndRespawn(); ++i) ++respawned;
+        EXPECT_EQ(respawned, 10);
+        EXPECT_FALSE(GameIsOver());
+    }
+}
+
 TEST_F(PlayerRespawnTest, DyingBeforeAnyCheckpointEndsTheGameWhateverTheDifficulty) {
     for (std::optional<int> dificulty :
          {std::optional<int>(1), std::optional<int>(3), std::optional<int>()}) {

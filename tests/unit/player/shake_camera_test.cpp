@@ -68,6 +68,15 @@ TEST_F(ShakeCameraTest, AShakeFadesLinearlyToStillOverItsLength) {
     EXPECT_FLOAT_EQ(noise->frequencyGain, 5);  // the frequency keeps its last value
 }
 
+TEST_F(ShakeCameraTest, TheCalmScreenAssistKeepsAQuarterOfEachShake) {
+    TheStore().SetInt(keys::kAssistCalm, 1);
+    Frames();
+    shaker->CameraMove(5, 5, 0.5f);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 1.25f);
+    Frames(1, 0.25);
+    EXPECT_NEAR(noise->amplitudeGain, 0.625f, 1e-4f);
+}
+
 TEST_F(ShakeCameraTest, ANewShakeReplacesTheOneUnderWay) {
     Frames();
     shaker->CameraMove(5, 5, 0.5f);
