@@ -63,6 +63,11 @@ void Boss1Attacks::OnStart() {
     if (!player) log.Error(path + ": Boss1Attacks: no object tagged \"Player\" in the scene; the boss stands still");
     if (!boxCollider) log.Error(path + ": field Boss1Attacks.boxCollider: not set; the boss never strikes");
     if (!fireball) log.Warning(path + ": field Boss1Attacks.fireball: not set; the boss releases no homing ball");
+    if (anim) {
+        moving_ = anim->ParameterId("moving");
+        meleeAttack_ = anim->ParameterId("meleeAttack");
+        rangedAttack_ = anim->ParameterId("rangedAttack");
+    }
 }
 
 void Boss1Attacks::OnFrame() {
@@ -83,7 +88,7 @@ void Boss1Attacks::OnFrame() {
 }
 
 void Boss1Attacks::DirectionChange() {
-    if (anim) anim->SetBool("moving", false);
+    if (anim) anim->SetBool(moving_, false);
     idleTimer += GetWorld().Clock().FrameTime();
     if (idleTimer > idleDuration) movingLeft = !movingLeft;
 }
@@ -104,7 +109,7 @@ void Boss1Attacks::MoveInDirection(int direction) {
         return;
     }
     idleTimer = 0;
-    if (anim) anim->SetBool("moving", true);
+    if (anim) anim->SetBool(moving_, true);
     enemy->SetLocalScale(
         Vector3(std::abs(initScale.x) * static_cast<float>(direction), initScale.y, initScale.z));
     const Vector3 at = enemy->Position();
@@ -113,7 +118,7 @@ void Boss1Attacks::MoveInDirection(int direction) {
 }
 
 void Boss1Attacks::Halt() {
-    if (anim) anim->SetBool("moving", false);
+    if (anim) anim->SetBool(moving_, false);
 }
 
 void Boss1Attacks::MeleeAttack() {
@@ -122,7 +127,7 @@ void Boss1Attacks::MeleeAttack() {
     }
     Halt();
     cooldownTimer = 0;
-    if (anim) anim->SetTrigger("meleeAttack");
+    if (anim) anim->SetTrigger(meleeAttack_);
     SoundManager::PlayShared(attackSound);
 }
 
@@ -130,7 +135,7 @@ void Boss1Attacks::FireballFollow() {
     fireball->GetTransform().SetLocalPosition(GetTransform().LocalPosition());
     Halt();
     cooldownTimerFireball = 0;
-    if (anim) anim->SetTrigger("rangedAttack");
+    if (anim) anim->SetTrigger(rangedAttack_);
     SoundManager::PlayShared(rangedSound);
     // The body puts itself out when it hits; a new ball needs it back, or the homing part would see
     // it gone and put the ball out on its first frame.

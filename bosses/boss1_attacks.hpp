@@ -8,10 +8,10 @@
 #include "platform/core/layer_mask.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "platform/render/animator.hpp"
 
 namespace ember {
 
-class Animator;
 class BoxCollider2D;
 class GunBoss;
 class Health;
@@ -83,6 +83,7 @@ private:
     bool Beaten() const;
 
     Ref<Health> health_;  // the boss's own: its death is what calls the shots off
+    AnimatorParameterId moving_, meleeAttack_, rangedAttack_;
 };
 
 }  // namespace ember
