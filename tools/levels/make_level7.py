@@ -6,11 +6,13 @@ scene data/scenes/7Game.scene.json.
 
 A short approach teaches what the boss does: a slime looses the same kind of homing ball the boss
 will (outrun it or burst it with a fireball), and just inside the arena a block of stone stands as
-cover, where the boss's first volley breaks. The arena (x 52 to 104) is flat. Walking in wakes the
-Cinder Warden (make_prefabs_boss1.py) and starts its track; its death switches on the rewards: three
-chests and a star chest on the arena floor and two ledges up the arena's right wall, the only way
-over it to the end zone. The chests of the approach lie before the arena, so a player who has
-beaten the boss need not fight it again for them. tools/levels/make_level7_run.py plays it through;
+cover, where the boss's first volley breaks. The arena (x 52 to 100) is flat. Walking in wakes the
+Cinder Warden (make_prefabs_boss1.py) and starts its track; its death switches on the rewards: coins
+and a star chest over the arena floor and two ledges up to the shelf on the arena's right wall, the
+only way to the shelf's three chests and over the wall to the end zone. The shelf's chests stand
+from the start (the chest counter counts the chests present when the level starts), out of reach
+until the ledges appear. The approach's chests lie before the arena, so a player who has beaten the
+boss need not fight it again for them. tools/levels/make_level7_run.py plays it through;
 run it again after moving anything here.
 """
 import random
@@ -35,10 +37,10 @@ SLIME = ("Slime_1", 28)
 CHECKPOINT = 49
 ENTRY = 53                  # the arena's entry trigger
 COVER = (55, 57, 2)         # x0, x1, height of the stone block
-ARENA = (52, 104)
-BOSS_X = 92
-WALL = (104, 106, 9)        # the arena's right wall, up to 9 over the floor
-LEDGES = [(100.5, FLOOR + 2.5), (97.5, FLOOR + 5.5)]  # centres of the two ledges (3 wide)
+ARENA = (52, 100)
+BOSS_X = 88
+WALL = (100, 106, 8)        # the arena's right wall, its top a shelf 8 over the floor
+LEDGES = [(92.5, FLOOR + 2.5), (97, FLOOR + 5.5)]  # centres of the two ledges (3 wide)
 BOSS = "Level/Boss/Boss1"
 
 
@@ -69,7 +71,7 @@ def decorate(lv):
         back.cells[(x + 4, FLOOR + 8)] = BACK_WINDOW
     for x in range(ARENA[0] + 1, ARENA[1], 6):
         d.cells[(x, FLOOR + 10)] = CHAIN
-    for x, base in ((ARENA[0] - 1, FLOOR), (ARENA[1] - 2, FLOOR + WALL[2])):
+    for x, base in ((ARENA[0] - 1, FLOOR), (WALL[1] - 1, FLOOR + WALL[2])):
         for i, tile in enumerate((PILLAR_BASE, PILLAR, PILLAR, PILLAR_TOP)):
             back.cells[(x, base + i)] = tile
     d.cells[(ENTRY - 6, FLOOR)] = SIGN
@@ -89,7 +91,7 @@ def place_objects(lv):
     beasts.slime(lv, *SLIME, FLOOR)
     beasts.hearts(lv, [(40, FLOOR), (CHECKPOINT - 2, FLOOR)])
     beasts.coins(lv, COIN_ROWS, STAR_CHESTS)
-    for name, x, y in CHESTS:
+    for name, x, y in CHESTS + SHELF_CHESTS:
         cls = f"progress/{name.split('_')[0]}"
         lv.place("Chests", name, cls, x, y, progress.level_properties(cls, beasts.COUNTER))
     rewards = place_rewards(lv)
@@ -101,10 +103,6 @@ def place_rewards(lv):
     paths = []
     counter = progress.level_properties("progress/Coin", beasts.COUNTER)
     off = [prop("active", "bool", False)]
-    for name, x, y in ARENA_CHESTS:
-        cls = f"progress/{name.split('_')[0]}"
-        lv.place("Chests", name, cls, x, y, progress.level_properties(cls, beasts.COUNTER) + off)
-        paths.append(f"Level/Chests/{name}")
     for i, (x, y) in enumerate(ARENA_COINS, start=1):
         lv.place("Pickups", f"ArenaCoin_{i}", "progress/Coin", x, y, counter + off)
         paths.append(f"Level/Pickups/ArenaCoin_{i}")
@@ -139,16 +137,16 @@ def place_boss(lv, rewards):
 
 COIN_ROWS = [(7, 12, FLOOR + 1), (18, 23, FLOOR + 1), (33, 38, FLOOR + 1), (42, 46, FLOOR + 1)]
 STAR_CHESTS = [(25, FLOOR + 3.2)]
-# The approach's eight chests, each on the floor where the run stops for it; the arena's three
-# appear with the boss's death.
+# The approach's eight chests, each on the floor where the run stops for it; three on the shelf.
 CHESTS = [("Chest3_1", 14, FLOOR), ("Chest2_1", 17, FLOOR), ("Chest1_1", 24, FLOOR), ("Chest3_2", 32, FLOOR),
           ("Chest2_2", 36, FLOOR), ("Chest3_3", 41, FLOOR), ("Chest2_3", 44, FLOOR), ("Chest3_4", 47, FLOOR)]
-ARENA_CHESTS = [("Chest1_2", 70, FLOOR), ("Chest2_4", 80, FLOOR), ("Chest3_5", 90, FLOOR)]
+SHELF_CHESTS = [("Chest1_2", 101.5, FLOOR + WALL[2]), ("Chest2_4", 103, FLOOR + WALL[2]),
+                ("Chest3_5", 104.5, FLOOR + WALL[2])]
 ARENA_COINS = [(x + 0.5, FLOOR + 1) for x in range(72, 78)] + [(x + 0.5, FLOOR + 1) for x in range(83, 88)]
 
 
 def check_chests():
-    kinds = [name.split("_")[0] for name, _, _ in CHESTS + ARENA_CHESTS]
+    kinds = [name.split("_")[0] for name, _, _ in CHESTS + SHELF_CHESTS]
     assert (kinds.count("Chest1"), kinds.count("Chest2"), kinds.count("Chest3")) == (2, 4, 5), kinds
 
 
