@@ -15,6 +15,7 @@ namespace ember {
 void BossArenaEntry::Describe(TypeBuilder<BossArenaEntry>& t) {
     t.Field("boss", &BossArenaEntry::boss).Required()
         .Field("wake", &BossArenaEntry::wake)
+        .Field("dismiss", &BossArenaEntry::dismiss)
         .Field("music", &BossArenaEntry::music)
         .Field("bossTrack", &BossArenaEntry::bossTrack)
         .Field("endSting", &BossArenaEntry::endSting)
@@ -52,6 +53,9 @@ void BossArenaEntry::OnFrame() {
     const bool beaten = boss ? boss->dead : started;
     if (ended || !beaten) return;
     ended = true;
+    for (const Ref<SceneObject>& object : dismiss) {
+        if (SceneObject* o = object.Get()) o->SetActive(false);
+    }
     if (AudioSource* source = music.Get()) source->Stop();
     SoundManager::PlayShared(endSting);
 }

@@ -24,6 +24,7 @@ class BossArenaEntry final : public Behaviour {
 public:
     Ref<Health> boss;                ///< the boss whose death ends the fight
     std::vector<Ref<SceneObject>> wake;  ///< switched on when the fight starts (the boss, its bar)
+    std::vector<Ref<SceneObject>> dismiss;  ///< switched off when it ends (the emptied health bar)
     Ref<AudioSource> music;          ///< the level's music source (the sound manager's child)
     AssetRef<AudioClip> bossTrack;   ///< looped from the player's first entry
     AssetRef<AudioClip> endSting;    ///< played once through the shared sound manager at the boss's death

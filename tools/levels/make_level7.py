@@ -40,7 +40,7 @@ COVER = (55, 57, 2)         # x0, x1, height of the stone block
 ARENA = (52, 100)
 BOSS_X = 88
 WALL = (100, 106, 8)        # the arena's right wall, its top a shelf 8 over the floor
-LEDGES = [(92.5, FLOOR + 2.5), (97, FLOOR + 5.5)]  # centres of the two ledges (3 wide)
+LEDGES = [(91.5, FLOOR + 2.5), (98, FLOOR + 5.5)]  # centres of the two ledges (3 wide), a jump apart
 BOSS = "Level/Boss/Boss1"
 
 
@@ -121,7 +121,7 @@ def place_boss(lv, rewards):
         prop("Body:Boss1Attacks.VarsValues", "string", TUNING),
         prop("Body/Hurtbox:EnemyDamage.VarsValues", "string", TUNING),
         prop("Ball/Core:FireballBoss.VarsValues", "string", TUNING),
-        prop("Body/BossHealthBar/Bar:healthManger.VarsValues", "string", TUNING),
+        prop("BossHealthBar/Bar:healthManger.VarsValues", "string", TUNING),
         prop("Body:Boss1Attacks.rewards", "string", prop_json(rewards)),
         prop("active", "bool", False)])
     del boss_id
@@ -129,6 +129,7 @@ def place_boss(lv, rewards):
     lv.place("Boss", "ArenaEntry", "bosses/ArenaEntry", ENTRY, FLOOR, [
         prop("BossArenaEntry.boss", "string", f"{BOSS}/Body:Health"),
         prop("BossArenaEntry.wake", "string", prop_json([BOSS])),
+        prop("BossArenaEntry.dismiss", "string", prop_json([f"{BOSS}/BossHealthBar"])),
         prop("BossArenaEntry.bossTrack", "string", BOSS_TRACK),
         prop("BossArenaEntry.endSting", "string", VICTORY),
         prop("BoxCollider2D.size", "string", prop_json([1, H - FLOOR - 2])),

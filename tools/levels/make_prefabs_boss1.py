@@ -6,14 +6,15 @@ guns, its homing ball and the bullet its guns copy.
 
 The warden walks at 2.5 units a second after the player, pausing 0.8 s before each turn. Its body
 is 2.4 x 3.2 units on its feet (a double jump clears it); its maul strikes a player within about
-2.5 units in front of it, once every 1.6 s. Every 5 s its guns fire: two level ones 1.9 units up,
+2.5 units in front of it, once every 1.6 s. Every 5 s its guns fire: two level ones 1.7 units up,
 which fly over a standing player and hit a jumping one, and two at 35 degrees from its shoulders.
 Every 10 s, when the last is gone, it casts a homing ball that closes on the player at 4 units a
 second while the player stays within 12 units of it, for 7 s at most; a player's fireball bursts it.
+After each hit it shrugs off fireballs for 0.8 s, so the fight outlasts a walk across the arena.
 
 What a level must give an instance by override (the tuning object is Level/Actors/Players/Tuning):
   "Body:Health.VarsValues", "Body:Boss1Attacks.VarsValues", "Body/Hurtbox:EnemyDamage.VarsValues",
-  "Ball/Core:FireballBoss.VarsValues", "Body/BossHealthBar/Bar:healthManger.VarsValues", and
+  "Ball/Core:FireballBoss.VarsValues", "BossHealthBar/Bar:healthManger.VarsValues", and
   "Body:Boss1Attacks.rewards" (a JSON list of object paths switched on by its death).
 The boss waits switched off ("active" false) until an arena entry (bosses/BossArenaEntry) wakes it.
 
@@ -28,7 +29,7 @@ BODY = (2.4, 3.2)
 SFX = {name: f"audio/sfx/{name}.wav" for name in (
     "boss1_strike", "boss1_volley", "boss1_cast", "boss1_ball_hit", "boss1_hurt", "boss1_death")}
 # Guns: name, local position on the body (units, feet at 0), angle of fire in degrees.
-GUNS = [("Gun_Right", (0.3, 1.9), 0), ("Gun_Left", (-0.3, 1.9), 180), ("Gun_RightHigh", (0.6, 3.0), 35),
+GUNS = [("Gun_Right", (0.3, 1.7), 0), ("Gun_Left", (-0.3, 1.7), 180), ("Gun_RightHigh", (0.6, 3.0), 35),
         ("Gun_LeftHigh", (-0.6, 3.0), 145)]
 BULLET_SPEED = 6
 BULLET_DAMAGE = 1
@@ -47,9 +48,12 @@ def gun(name, position, angle):
 
 
 def health_bar():
-    bar = f"{ROOT}/Body/BossHealthBar/Bar"
+    # Under the boss's still root, not its walking body: a canvas undoes its parent's pose once, as
+    # it is switched on, so under the body it would slide off the screen as the boss walks. Not
+    # mirrored either, so it needs no "enemy" to turn it back.
+    bar = f"{ROOT}/BossHealthBar/Bar"
     return {"prefab": "enemies/BossHealthBar", "name": "BossHealthBar",
-            "overrides": {"Bar": {"healthManger.playerHealth": f"{ROOT}/Body", "healthManger.enemy": f"{ROOT}/Body",
+            "overrides": {"Bar": {"healthManger.playerHealth": f"{ROOT}/Body",
                                   "healthManger.totalhealthbar": f"{bar}/Total",
                                   "healthManger.currenthealBar": f"{bar}/Current"}}}
 
@@ -66,8 +70,8 @@ def body():
              attackSound=SFX["boss1_strike"], rangedSound=SFX["boss1_cast"], volleySound=SFX["boss1_volley"],
              fireball=f"{ROOT}/Ball", guns=guns),
         comp("Health", components=[f"{ROOT}/Body:Boss1Attacks", f"{ROOT}/Body/Hurtbox:EnemyDamage"],
-             iFramesDuration=0.25, numberofFlashes=2, deathSound=SFX["boss1_death"], hurtSound=SFX["boss1_hurt"]),
-    ], [hurtbox(BODY)] + [gun(*g) for g in GUNS] + [health_bar()], tag="BOSS", layer=ENEMY_LAYER)
+             iFramesDuration=0.8, numberofFlashes=3, deathSound=SFX["boss1_death"], hurtSound=SFX["boss1_hurt"]),
+    ], [hurtbox(BODY)] + [gun(*g) for g in GUNS], tag="BOSS", layer=ENEMY_LAYER)
 
 
 def ball():
@@ -95,7 +99,7 @@ def bullet():
 
 
 def boss1():
-    return obj(ROOT, children=[body(), ball(), bullet()])
+    return obj(ROOT, children=[body(), ball(), bullet(), health_bar()])
 
 
 def reward_ledge():
