@@ -53,7 +53,9 @@ def health_bar():
     # mirrored either, so it needs no "enemy" to turn it back.
     bar = f"{ROOT}/BossHealthBar/Bar"
     return {"prefab": "enemies/BossHealthBar", "name": "BossHealthBar",
-            "overrides": {"Bar": {"healthManger.playerHealth": f"{ROOT}/Body",
+            # Below the chest counter at the screen's top.
+            "overrides": {"Bar": {"Rectangle.anchoredPosition": [0, -84],
+                                  "healthManger.playerHealth": f"{ROOT}/Body",
                                   "healthManger.totalhealthbar": f"{bar}/Total",
                                   "healthManger.currenthealBar": f"{bar}/Current"}}}
 
