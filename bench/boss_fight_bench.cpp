@@ -1,5 +1,5 @@
 // One headless frame of the first boss's fight in full swing: level 7 built from its map, the player
-// standing in the arena, the boss awake and walking at it, its homing ball out and a volley's
+// standing in the arena, the boss awake and walking at it, its homing ball out and its volleys'
 // bullets in flight. No drawing: that is draw_bench. Goal: under 200 us on one core.
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,7 @@ void Boss1FightFrame(benchmark::State& state) {
     // Into the arena past its entry, which wakes the boss; invulnerable, so the fight goes on.
     player->GetTransform().SetPosition({53, 4.1f, 0});
     for (int i = 0; i < 5; ++i) world.RunFrame(kFrame);
-    player->GetTransform().SetPosition({66, 4.1f, 0});
+    player->GetTransform().SetPosition({60, 4.1f, 0});
     for (int i = 0; i < 5; ++i) world.RunFrame(kFrame);
     Boss1Attacks* boss = body->GetComponent<Boss1Attacks>();
     Health* health = player->GetComponent<Health>();
@@ -80,8 +80,9 @@ void Boss1FightFrame(benchmark::State& state) {
     std::filesystem::remove_all(user);
 }
 
-// Twenty seconds of fight: four volleys and two homing balls, as a player meets them.
-BENCHMARK(Boss1FightFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+// Ten seconds of the boss walking up to the player: three volleys in the air and a homing ball out
+// (the boss only attacks from a walking step, so the measure stops before it reaches the player).
+BENCHMARK(Boss1FightFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace ember
