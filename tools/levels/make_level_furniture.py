@@ -21,6 +21,8 @@ LOOKS = {
     "Depths": {"tint": ["#ff9a80", "#c07070", "#a06060", None], "near": "backdrop_near_depths"},
     "Heights": {"tint": ["#b8e0e8", "#a8c8e0", "#b8d0d8", "#d0e0d8"], "sky_scale": 4.5},
     "Halls": {"tint": ["#c0a8d8", "#a8a0c0", "#a8a8b8", "#c0c0c8"], "sky_scale": 4.5},
+    # Forge: level 7, the first boss's red-lit hall.
+    "Forge": {"tint": ["#ff8a70", "#b05a50", "#8a4a48", "#c07a60"]},
 }
 LAYERS = ("backdrop_sky", "backdrop_far", "backdrop_mid", "backdrop_near")
 
