@@ -9,8 +9,8 @@ blinking lasers hang, the oracle's beam met first in a form that keeps its own t
 goblin. All eleven chests and both star chests lie on the approach, so a player who wants them
 never fights the boss twice. Then a checkpoint and the door of the arena: 34 units of floor
 between a laser spot at each side, with two ice ledges over the reach of the floor-sweeping beam.
-Walking through the door wakes the oracle and its track; its death switches on the end zone and a
-heart. tools/levels/make_level13_run.py plays it through; run it again after moving anything here.
+Walking in past the checkpoint wakes the oracle and its track; its death switches on the end zone
+and a heart. tools/levels/make_level13_run.py plays it through; run it again after moving anything here.
 """
 import random
 
@@ -82,7 +82,7 @@ def place_objects(lv):
 
 
 def rooms(lv):
-    """Room 1 is the approach, room 2 the arena: the door wakes the fight (its music with it)."""
+    """Room 1 is the approach, room 2 the arena with its checkpoint."""
     fight = "Level/Enemies/Boss2Fight"
     room_1 = lv.place("Rooms", "Room_1", "Room", START, RIM, [prop("Room.enemies", "string", prop_json([]))])
     rewards = ["Level/Progress/EndZone", "Level/Pickups/Heart_3"]
@@ -92,8 +92,17 @@ def rooms(lv):
         prop("Boss:Boss2Controller.rewards", "string", prop_json(rewards)),
         prop("active", "bool", False)])
     room_2 = lv.place("Rooms", "Room_2", "Room", DOOR + 3, RIM, [
-        prop("Room.enemies", "string", prop_json([fight])), prop("Checkpoint:active", "bool", True)]
+        prop("Room.enemies", "string", prop_json([])), prop("Checkpoint:active", "bool", True)]
         + lv.checkpoint_props(DOOR + 3, RIM))
+    # The arena's mouth, past the checkpoint: it wakes the oracle and its track once, so a player
+    # back from the checkpoint walks into the fight already under way.
+    lv.place("Rooms", "ArenaEntry", "bosses/ArenaEntry", ARENA + 1, RIM, [
+        prop("BossArenaEntry.boss", "string", f"{fight}/Boss:Health"),
+        prop("BossArenaEntry.wake", "string", prop_json([fight])),
+        prop("BossArenaEntry.bossTrack", "string", "audio/music/boss2.wav"),
+        prop("BossArenaEntry.endSting", "string", "audio/sfx/boss2_victory.wav"),
+        prop("BoxCollider2D.size", "string", prop_json([1, H - RIM - 2])),
+        prop("BoxCollider2D.offset", "string", prop_json([0, (H - RIM - 2) / 2]))])
     lv.place("Rooms", "Door_1", "Door", DOOR - 1, RIM, [
         prop("Door.previousRoom", "object", room_1), prop("Door.nextRoom", "object", room_2),
         prop("Door.cam", "string", MAIN_CAMERA)])

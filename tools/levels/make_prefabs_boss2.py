@@ -2,7 +2,7 @@
 """Writes the second boss's fight, data/prefabs/bosses/Boss2Fight.prefab.json: the frost oracle
 with its attack cycle, its ring of orbs, its contact hurtbox and health bar; the templates of its
 shard, dart, orb, beam and teleport flash; the teleport area, the two laser spots and the point it
-returns to after a laser; the laser countdown on screen; and the boss track. Also the blinking
+returns to after a laser; and the laser countdown on screen. Also the blinking
 laser of the approach, data/prefabs/bosses/BlinkingLaser.prefab.json, where a player first meets
 the beam.
 
@@ -17,7 +17,8 @@ What a level must give it by override (the tuning object is Level/Actors/Players
   "Templates/Shard:Boss2Attack1.VarsValues", "Templates/Dart:Boss2Attack3.VarsValues",
   "BossHealthBar/Bar:healthManger.VarsValues"   (the tuning)
   "Boss:Boss2Controller.rewards"   what the boss's death switches on (a JSON list of paths)
-and it should start switched off, switched on by its room's door.
+and it should start switched off, woken by an arena entry (bosses/ArenaEntry) that also starts its
+track (audio/music/boss2.wav) and, at its death, the sting (audio/sfx/boss2_victory.wav).
 """
 from levelkit import SFX, at, comp, controller, hurtbox, obj, rect, sheet, stretch, write_json
 from make_prefabs_aids import DESIGN, bar_images
@@ -120,10 +121,7 @@ def health_bar():
 
 
 def fight():
-    return obj(ROOT, [
-        comp("AudioSource", clip="audio/music/boss2.wav", loop=True, volume=0.6, output="Music", stream=True),
-        comp("BossMusic", bossMusic=ROOT, boss=f"{ROOT}/Boss", fadeSeconds=2.0, victorySound=SOUND["boss2_victory"]),
-    ], [
+    return obj(ROOT, children=[
         templates(),
         # The teleport area: its picture's bounds hold the random teleports (drawn clear), and
         # its trigger marks the arena, which the player's fireballs fly through.

@@ -324,7 +324,7 @@ def controls_scene():
 # place counted from its page's first level.
 WORLD_STOPS = [[(40, 140), (100, 112), (160, 136), (220, 104), (280, 124), (245, 84), (300, 92)],
                [(40, 112), (100, 138), (160, 110), (220, 138), (280, 112), (300, 64)]]
-WORLD_LEVELS = [[1, 2, 3, 4, 5, 6], [8, 13]]
+WORLD_LEVELS = [[1, 2, 3, 4, 5, 6, 7], [8, 13]]
 WORLD_FIRST = [1, 8]
 MAP_SCALE = DESIGN[0] // 320  # the map art fills the canvas
 
@@ -543,8 +543,8 @@ def star_panel_scene():
 # The game's scene list: a scene's number is its place here. Levels are listed once their scene file
 # exists (a listed scene nothing can build fails the data check).
 SCENE_LIST = ["Start", "Selection", "Gallery", "Difficulty", "00_Level Selection", "Controls", "Sandbox",
-              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "13Game"]
-LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "13Game"]
+              "1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "7Game", "13Game"]
+LEVEL_SCENES = ["1Game", "2Game", "3Game", "4Game", "5Game", "6Game", "8Game", "7Game", "13Game"]
 
 
 def scene_list():
