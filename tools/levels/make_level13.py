@@ -8,7 +8,7 @@ The approach runs along a frozen rim (surface 6): a goblin; a hall under a low c
 blinking lasers hang, the oracle's beam met first in a form that keeps its own time; a second
 goblin. All eleven chests and both star chests lie on the approach, so a player who wants them
 never fights the boss twice. Then a checkpoint and the door of the arena: 34 units of floor
-between a laser spot at each side, with two ice ledges over the reach of the floor-sweeping beam.
+between a laser spot at each side, with two ice steps over the reach of the floor-sweeping beam.
 Walking in past the checkpoint wakes the oracle and its track; its death switches on the end zone
 and a heart. tools/levels/make_level13_run.py plays it through; run it again after moving anything here.
 """
@@ -27,8 +27,7 @@ HALL = (46, 78, RIM + 8)                 # x0, x1, the ceiling's underside
 LASERS = [("BlinkingLaser_1", 55), ("BlinkingLaser_2", 66)]
 DOOR = 113                               # into the arena
 ARENA = 117                              # the fight's root: its left laser spot; the right one is 27 further
-LEDGES = [(123, 127), (134, 138)]        # ice ledges (x0, x1), their tops 3 over the floor
-LEDGE_TOP = RIM + 3
+LEDGES = [(123, 126), (135, 138)]        # ice steps (x0, x1), 2 high: over the beam's reach
 START, FINISH = 4, 147
 
 
@@ -43,7 +42,7 @@ def build():
     # The arena's walls: the door's side rises to the sky, and so does the far end.
     g.fill(DOOR + 1, DOOR + 2, RIM + 5, H)
     for lx0, lx1 in LEDGES:
-        g.fill(lx0, lx1, LEDGE_TOP - 1, LEDGE_TOP)
+        g.fill(lx0, lx1, RIM, RIM + 2)
     autotile_ground(g, random.Random(131))
     decorate(lv)
     place_objects(lv)

@@ -2,17 +2,31 @@
 """Plays level 13 (the frost oracle's hall) from start to finish and writes
 tests/scenarios/level13_full_run.txt, which the scenario tests replay at each difficulty.
 
-    python3 tools/levels/make_level13_run.py BUILD/emberline [--data-root DIR]
+    python3 tools/levels/make_level13_run.py BUILD/emberline [--data-root DIR] [--resume]
+
+--resume takes the approach from the last run's /tmp/level13_approach.json and finds only the fight.
 
 The approach as level 8's: goblins shot from 16.5 units, every chest opened on the way; each
 blinking laser is waited for until it has just gone out, then run through. In the arena the player
-keeps 7 units from the oracle on the floor, facing it and throwing a fireball as often as it may
-(they burst the oracle's shards and darts on their way); while the laser's countdown shows, or a
-beam burns, it stands on the nearer ice ledge, above the beam's reach. Once the oracle is dead it
-walks into the end zone. See tools/levels/beastrun.py for how the run is found.
-"""
-from beastrun import dead, gone, right, run, shoot_until, stop, take_chest, wait, x_at
+stands on the floor left of the first step, facing the oracle and throwing a fireball as often as
+it may (they burst the oracle's shards and darts on their way); while the laser's countdown shows,
+or a beam burns, it stands on the first ice step, above the beam's reach. Once the oracle is dead it
+walks into the end zone.
 
+The fight is found frame by frame: each pass replays the run so far and feeds the fighter the
+traced state of every frame after it, up to the first frame at which the fighter acts; the act is
+written one frame later and the next pass starts there. Like beastrun.py it plays at the extreme
+difficulty, where one hit kills, and fails on any hit, so the script finishes at every difficulty.
+"""
+import copy
+import json
+import os
+import sys
+import tempfile
+
+from beastrun import ROOT, WINDOW, dead, find_step, gone, play, right, shoot_until, stop, take_chest, write_script, x_at
+
+SCENE = "13Game"
 FIGHT = "Level/Enemies/Boss2Fight"
 WATCHED = {
     "goblin1": "Level/Enemies/Goblin_1/Body",
@@ -25,10 +39,11 @@ WATCHED = {
     "beamRight": "Beam",           # the one from the right spot at the top of the scene
 }
 FLOOR = 6
-LEDGES = [(123, 127), (134, 138)]
+FINISH_X = 146
+LEDGES = [(123, 126), (135, 138)]
+LEDGE_TOP = FLOOR + 2
 ARENA = (119.5, 145.5)
-KEEP = 7          # units kept from the oracle
-STEP = 6          # frames between two decisions in the fight
+HOME = 121.0      # where the player stands between lasers
 FIRE_EVERY = 19   # frames: just over the fireball cooldown of 0.3 s
 
 
@@ -55,12 +70,13 @@ def laser_coming(s):
 
 
 class Fighter:
-    """Decides the player's next commands from the traced state, every STEP frames."""
+    """Decides the player's next commands from the traced state of one frame."""
 
     def __init__(self):
         self.last_fire = -100
         self.moving = 0
         self.facing = 1
+        self.last_jump = -100
 
     def move(self, direction):
         if direction == self.moving:
@@ -70,6 +86,21 @@ class Fighter:
             self.facing = direction
         return [{1: right(), -1: "axis move -1 0", 0: stop()}[direction]]
 
+    def to_ledge(self, s, x, y, grounded):
+        """Onto the nearer ledge: from under it, out to its side first; a jump from beside it; a
+        stop once over its top, so the jump does not carry the player off the far side."""
+        lx0, lx1 = LEDGES[0]
+        centre = (lx0 + lx1) / 2
+        over = lx0 + 0.6 <= x <= lx1 - 0.6
+        if y >= LEDGE_TOP - 0.1 and over:
+            return self.move(0)
+        out = self.move(1 if centre > x else -1)
+        edge = lx0 if x < centre else lx1
+        if grounded and y < LEDGE_TOP - 0.5 and abs(x - edge) < 1.6 and s["f"] - self.last_jump > 20:
+            out.append("press jump")
+            self.last_jump = s["f"]
+        return out
+
     def __call__(self, s):
         out = []
         x, y, grounded = s["x"], s["y"], abs(s["vy"]) < 0.01
@@ -77,41 +108,58 @@ class Fighter:
             return self.move(1)
         bx = s["boss"]["x"]
         if laser_coming(s):
-            lx0, lx1 = min(LEDGES, key=lambda e: abs((e[0] + e[1]) / 2 - x))
-            centre = (lx0 + lx1) / 2
-            up = y >= FLOOR + 2.9
-            if up and abs(x - centre) < 1.2:
-                out += self.move(0)
-            else:
-                out += self.move(1 if centre > x else -1)
-                if grounded and not up and abs(x - centre) < 3.2:
-                    out.append("press jump")
+            out += self.to_ledge(s, x, y, grounded)
         else:
-            side = 1 if x >= bx else -1
-            target = min(max(bx + side * KEEP, ARENA[0]), ARENA[1])
-            if abs(target - x) > 0.6:
-                out += self.move(1 if target > x else -1)
+            # Home: on the floor left of the first step, facing the oracle.
+            want = 1 if bx > x else -1
+            if y > FLOOR + 0.5 or abs(HOME - x) > 0.5:
+                out += self.move(1 if HOME > x else -1)
+            elif self.facing != want:
+                out += self.move(want)  # a step towards the oracle turns the player round
             else:
                 out += self.move(0)
-                want = 1 if bx > x else -1
-                if self.facing != want:
-                    # A tap towards the oracle turns the player round without walking away.
-                    out += [("axis move 1 0" if want > 0 else "axis move -1 0")]
-                    self.moving = want
-                    self.facing = want
-        if s["f"] - self.last_fire >= FIRE_EVERY:
+        if self.facing == (1 if bx > x else -1) and s["f"] - self.last_fire >= FIRE_EVERY:
             out.append("press attack")
             self.last_fire = s["f"]
         return out
 
 
-def fight_steps(decisions=900):
+def fight(binary, commands, last, folder, data_root, limit=30000, window=240):
+    """Runs the fighter from frame `last` until the player stands in the end zone (the game stops)."""
     fighter = Fighter()
-    steps = [(x_at(ARENA[0]), lambda s: fighter(s))]
-    for _ in range(decisions):
-        steps.append((lambda s, l: s["f"] >= l + STEP or (boss_dead(s) and s["f"] > l), lambda s: fighter(s)))
-        steps.append((lambda s, l: True, []))
-    return steps
+    passes = 0
+    while last < limit:
+        passes += 1
+        states = play(binary, SCENE, commands, last + window, folder, WATCHED, data_root, last)
+        live = [st for st in states[last + 1:] if st]
+        if not live:
+            sys.exit(f"the fight: no player after frame {last}")
+        trial = copy.deepcopy(fighter)
+        decided = None
+        for st in live:
+            if st["hp"] < 3 - 1e-6:
+                write_script("/tmp/level13_partial.txt", 13, "make_level13_run.py", commands, [])
+                sys.exit(f"the fight: hit at frame {st['f']} at {st['x']:.2f}, {st['y']:.2f}")
+            texts = trial(st)
+            if texts:
+                decided = (st, texts)
+                break
+        fighter = trial
+        if decided is None:
+            end = live[-1]
+            if boss_dead(end) and end["x"] >= FINISH_X:
+                return commands, end["f"]
+            last = end["f"]
+            continue
+        st, texts = decided
+        commands = sorted(commands + [(st["f"] + 1, t) for t in texts], key=lambda c: c[0])
+        last = st["f"]
+        if passes % 25 == 0:
+            boss = st["boss"]
+            print(f"fight: frame {last}, player {st['x']:.1f}, {st['y']:.1f}"
+                  + (f", oracle {boss['x']:.1f}, {boss['y']:.1f} health {boss['f'].get('Health', {}).get('currentHealth')}"
+                     if boss else ""), file=sys.stderr)
+    sys.exit("the fight did not end")
 
 
 SECTIONS = [
@@ -121,8 +169,45 @@ SECTIONS = [
               *take_chest(71.8), *take_chest(79.8)]),
     ("goblin2", [(x_at(83.5), [stop()]), *shoot_until("goblin2"), (dead("goblin2"), [right()]), *take_chest(85.8),
                  *take_chest(93.8), *take_chest(99.8), *take_chest(107.8)]),
-    ("arena", fight_steps()),
+    ("arena", [(x_at(ARENA[0]), [])]),
 ]
 
+
+def main():
+    binary = sys.argv[1]
+    data_root = sys.argv[sys.argv.index("--data-root") + 1] if "--data-root" in sys.argv else None
+    out = os.path.join(ROOT, "tests", "scenarios", "level13_full_run.txt")
+    commands, marks, last = [], [], 0
+    cache = "/tmp/level13_approach.json"
+    resume = "--resume" in sys.argv and os.path.exists(cache)
+    if resume:
+        with open(cache) as f:
+            saved = json.load(f)
+        commands, marks, last = [tuple(c) for c in saved["commands"]], [tuple(m) for m in saved["marks"]], saved["last"]
+    with tempfile.TemporaryDirectory() as folder:
+        for name, steps in ([] if resume else SECTIONS):
+            marks.append((len(commands), name))
+            for condition, texts in steps:
+                states = play(binary, SCENE, commands, last + WINDOW, folder, WATCHED, data_root, last)
+                hit = find_step(states, last + (1 if commands else 0), condition, last)
+                if hit is None:
+                    end = next((st for st in reversed(states) if st), None)
+                    write_script("/tmp/level13_partial.txt", 13, "make_level13_run.py", commands, marks)
+                    sys.exit(f"section {name}: a step never happened; the player ended at "
+                             f"{ {k: end[k] for k in ('f', 'x', 'y', 'hp')} if end else None}")
+                if callable(texts):
+                    texts = texts(hit)
+                commands = sorted(commands + [(hit["f"] + 1, t) for t in texts], key=lambda c: c[0])
+                last = hit["f"]
+            print(f"section {name}: done at frame {last}", file=sys.stderr)
+        if not resume:
+            with open(cache, "w") as f:
+                json.dump({"commands": commands, "marks": marks, "last": last}, f)
+        commands, last = fight(binary, commands, last, folder, data_root)
+        print(f"the fight: done at frame {last}", file=sys.stderr)
+    write_script(out, 13, "make_level13_run.py", commands, marks)
+    print(f"{out}: {len(commands)} commands, last at frame {commands[-1][0]}")
+
+
 if __name__ == "__main__":
-    run(13, "make_level13_run.py", SECTIONS, WATCHED, frames_limit=30000)
+    main()

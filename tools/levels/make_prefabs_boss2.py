@@ -10,7 +10,8 @@ the beam.
 
 The fight's root is the container the attacks are made under (Boss2Controller.Parent). Placed on
 an arena floor, its local x runs from the left laser spot (0) to the right one (27, the beam's
-length); the oracle hovers 0.8 units over the floor, so its beam sweeps the floor, 1.6 units deep.
+length); at a spot the oracle hovers half a unit over the floor, so its beam sweeps the floor up to
+1.15 units: a player on a step 2 units high stands clear of it.
 
 What a level must give it by override (the tuning object is Level/Actors/Players/Tuning):
   "Boss:Health.VarsValues", "Boss/Hurtbox:EnemyDamage.VarsValues",
@@ -29,8 +30,10 @@ SOUND = {name: f"audio/sfx/{name}.wav" for name in (
     "boss2_throw", "boss2_homing", "boss2_countdown", "boss2_teleport", "boss2_orb_hit", "boss2_hurt",
     "boss2_death", "boss2_victory", "boss2_beam")}
 BEAM_LENGTH = 27   # Boss2Controller::kLaserReach
-HOVER = 0.8        # the oracle's origin over the floor
-BODY = [1.2, 2.1]  # its solid box before its scale of 2
+HOVER = 0.8        # the oracle's origin over the floor where it rests
+SPOT_Y = 0.5       # and at the laser spots: the beam sweeps the floor up to 1.15, under a 2-high step
+BODY = [1.2, 2.1]  # its solid box before its scale of 2, standing on its origin
+TELEPORT_Y = (0.4, 0.6)  # the random teleports' lowest height over the floor, and the band's height
 
 
 def trigger_box(size, offset=(0, 0)):
@@ -44,7 +47,9 @@ def shot(name, art, size, tag, component):
 
 
 def templates():
-    """Switched off under a switched-off holder; the boss copies them."""
+    """Switched off under a switched-off holder; the boss copies them. The shard's and the dart's
+    boxes reach a unit high, their glow's height, so a fireball thrown at them from the floor meets
+    them on their way down to the player's feet."""
     beam = obj("Beam", [
         comp("SpriteRenderer", sprite=sheet("boss2_beam"), sortingOrder=14),
         comp("Animator", controller=controller("boss2_beam")),
@@ -59,8 +64,8 @@ def templates():
     flash = obj("Flash", [comp("SpriteRenderer", sprite=sheet("boss2_flash"), sortingOrder=15),
                           comp("Animator", controller=controller("boss2_flash"))])
     return obj("Templates", children=[
-        shot("Shard", "boss2_shard", [0.7, 0.7], "Boss2AttackFireball", comp("Boss2Attack1", speed=6)),
-        shot("Dart", "boss2_dart", [0.8, 0.6], "Boss2AttackFireball",
+        shot("Shard", "boss2_shard", [0.8, 1.0], "Boss2AttackFireball", comp("Boss2Attack1", speed=6)),
+        shot("Dart", "boss2_dart", [0.8, 1.0], "Boss2AttackFireball",
              comp("Boss2Attack3", movementSpeed=4.5, maxLifeTime=5)),
         shot("Orb", "boss2_orb", [0.6, 0.6], "DefensiveFireballBoss2",
              comp("DefensiveDamageBoss", sound=SOUND["boss2_orb_hit"])),
@@ -73,14 +78,15 @@ def boss():
         comp("SpriteRenderer", sprite=sheet("boss2"), sortingOrder=8),
         comp("Animator", controller=controller("boss2")),
         kinematic(),
-        comp("BoxCollider2D", size=BODY, offset=[0, BODY[1] / 2 + 0.2]),
+        comp("BoxCollider2D", size=BODY, offset=[0, BODY[1] / 2]),
         comp("Health", components=[f"{body}:Boss2Controller", f"{body}/Hurtbox:EnemyDamage"],
              iFramesDuration=0.2, numberofFlashes=1, deathSound=SOUND["boss2_death"], hurtSound=SOUND["boss2_hurt"]),
         comp("Boss2Controller", attack1Prefab=f"{ROOT}/Templates/Shard", attack3Prefab=f"{ROOT}/Templates/Dart",
              teleportArea=f"{ROOT}/TeleportArea", teleportArea1=f"{ROOT}/Spot1", teleportArea2=f"{ROOT}/Spot2",
              laserPrefab=f"{ROOT}/Templates/Beam", laserDuration=3, teleportPositionAfterLaser=f"{ROOT}/AfterLaser",
              countdownText=f"{ROOT}/Countdown/Rune/Digits", Parent=ROOT, wallMask=["Ground", "Player"],
-             clearance=[BODY[0] * 2, BODY[1] * 2 + 0.4], teleportEffect=f"{ROOT}/Templates/Flash",
+             # Room for the body and the orbs circling it: a teleport never lands them on the player.
+             clearance=[7, 5.6], teleportEffect=f"{ROOT}/Templates/Flash",
              throwSound=SOUND["boss2_throw"], volleySound=SOUND["boss2_homing"],
              countdownSound=SOUND["boss2_countdown"], teleportSound=SOUND["boss2_teleport"]),
     ], [
@@ -95,7 +101,7 @@ def boss():
 def spot(name, x):
     return obj(name, children=[obj("Rune", [comp("SpriteRenderer", sprite=sheet("boss2_spot"), sortingOrder=5),
                                             comp("Animator", controller=controller("boss2_spot"))],
-                                   transform=at(0, -HOVER + 0.3))], transform=at(x, HOVER))
+                                   transform=at(0, -SPOT_Y + 0.3))], transform=at(x, SPOT_Y))
 
 
 def countdown():
@@ -123,11 +129,13 @@ def health_bar():
 def fight():
     return obj(ROOT, children=[
         templates(),
-        # The teleport area: its picture's bounds hold the random teleports (drawn clear), and
-        # its trigger marks the arena, which the player's fireballs fly through.
+        # The teleport area: its picture's bounds hold the random teleports (drawn clear), low
+        # enough that a fireball thrown from the floor still meets the oracle; its trigger marks
+        # the arena, which the player's fireballs fly through.
         obj("TeleportArea", [comp("SpriteRenderer", sprite=sheet("boss2_area"), color="#ffffff00"),
                              trigger_box([1, 1])],
-            tag="AreaBoss2", transform=at(BEAM_LENGTH / 2, HOVER + 1.2, [BEAM_LENGTH - 7, 2.4, 1])),
+            tag="AreaBoss2", transform=at(BEAM_LENGTH / 2, TELEPORT_Y[0] + TELEPORT_Y[1] / 2,
+                                          [BEAM_LENGTH - 7, TELEPORT_Y[1], 1])),
         spot("Spot1", 0), spot("Spot2", BEAM_LENGTH),
         obj("AfterLaser", transform=at(BEAM_LENGTH / 2, HOVER)),
         boss(),
@@ -142,7 +150,8 @@ def blinking_laser(length=8):
     root = "BlinkingLaser"
     return obj(root, [comp("LaserAttack2", laser=f"{root}/Beam", laserBase=f"{root}/Emitter",
                            laserActivoDuracion=2, cooldownDuracion=1)], [
-        obj("Emitter", [comp("SpriteRenderer", sprite=sheet("laser_base"), sortingOrder=7)]),
+        obj("Emitter", [comp("SpriteRenderer", sprite=sheet("laser_base"), sortingOrder=7)],
+            transform={"position": [0, 0], "rotation": [0, 0, -90]}),  # its muzzle pointing down
         obj("Beam", [
             comp("SpriteRenderer", sprite=sheet("laser_beam"), sortingOrder=7),
             comp("Animator", controller=controller("laser_beam")),
