@@ -28,7 +28,7 @@ protected:
         Frames(30);
         player = W().FindWithTag("Player");
         ASSERT_NE(player, nullptr);
-        for (const float x : {110.0f, 115.0f, 118.0f, 121.0f}) {
+        for (const float x : {110.0f, 115.0f, 118.0f, 121.0f, 129.0f}) {  // the last between the steps
             player->GetTransform().SetPosition({x, 6.1f, 0});
             Frames(5);
         }
@@ -80,9 +80,9 @@ TEST_F(Level13FightTest, FireballsBurstTheShardAndTheDartAndFlyThroughTheArenasA
     for (const char* kind : {"Shard", "Dart"}) {
         SCOPED_TRACE(kind);
         const bool dart = std::string(kind) == "Dart";
-        SceneObject& shot = Make(dart ? controller->attack3Prefab : controller->attack1Prefab, {132, line});
-        if (!dart) shot.GetComponent<Boss2Attack1>()->targetPosition = Vector3(121, line, 0);
-        Projectile& fireball = Launch({122.5f, line});
+        SceneObject& shot = Make(dart ? controller->attack3Prefab : controller->attack1Prefab, {134, line});
+        if (!dart) shot.GetComponent<Boss2Attack1>()->targetPosition = Vector3(129, line, 0);
+        Projectile& fireball = Launch({129.5f, line});
         Frames(30);
         EXPECT_TRUE(fireball.hit) << "the fireball bursts on the shot";
         EXPECT_TRUE(shot.IsMarkedForDestruction() || !shot.IsAlive()) << "and the shot is gone";
@@ -90,8 +90,8 @@ TEST_F(Level13FightTest, FireballsBurstTheShardAndTheDartAndFlyThroughTheArenasA
     }
     // Through the arena's area (tag "AreaBoss2") at the oracle's height, clear of everything else:
     // it flies on.
-    Projectile& through = Launch({119.5f, 6.9f});
-    Frames(20);  // a third of a second: well inside the 20-unit area
+    Projectile& through = Launch({127, 6.8f});
+    Frames(20);  // a third of a second: inside the area, short of the second step
     EXPECT_FALSE(through.hit) << "the arena's area does not stop a fireball";
 }
 
