@@ -45,14 +45,14 @@ public:
     }
 };
 
-/// The difficulty screen with its texts and a hidden loading screen holding the bar. Levels 7
+/// The difficulty screen with its texts and a hidden loading screen holding the bar. Levels 17
 /// and 15 have scenes that take four frames to build; "98Game" is listed but nothing builds it.
 class DifficultyScreenTest : public GameWorld {
 protected:
     DifficultyScreenTest()
-        : GameWorld(kDefaultFrame, {"Start", "Selection", "Gallery", "Difficulty", "98Game", "7Game", "15Game"}) {
+        : GameWorld(kDefaultFrame, {"Start", "Selection", "Gallery", "Difficulty", "98Game", "17Game", "15Game"}) {
         AddScene("Selection", [](SceneStage& stage) { stage.CreateObject("MapRoot"); });
-        levels.pieces = {{"7Game", 4}, {"15Game", 4}};
+        levels.pieces = {{"17Game", 4}, {"15Game", 4}};
         runtime->Scenes().AddSource(levels);
     }
     /// Builds the screen for the stored level; its start has run.
@@ -92,9 +92,9 @@ protected:
 };
 
 TEST_F(DifficultyScreenTest, ALevelNeverPlayedShowsNothingEarned) {
-    Stored().SetInt(keys::kActualLvl, 7);
+    Stored().SetInt(keys::kActualLvl, 17);
     Build();
-    EXPECT_EQ(screen->actualLvl, 7);
+    EXPECT_EQ(screen->actualLvl, 17);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0 / 2", "0 / 4", "0 / 5", "0", "0%"}));
     EXPECT_FALSE(loading->ActiveSelf());
 }
@@ -148,18 +148,18 @@ TEST_F(DifficultyScreenTest, EachDifficultyIsStoredAndTheLevelLoadsBehindTheLoad
 }
 
 TEST_F(DifficultyScreenTest, LoadLevelKeepsTheStoredDifficulty) {
-    Stored().SetInt(keys::kActualLvl, 7);
+    Stored().SetInt(keys::kActualLvl, 17);
     Stored().SetInt(keys::kDificulty, 2);
     Build();
     ASSERT_EQ(CallMethodByName(*screen, "LoadLevel"), "");
     EXPECT_TRUE(loading->ActiveSelf());
     Frames(5);
-    EXPECT_EQ(Active(), "7Game");
+    EXPECT_EQ(Active(), "17Game");
     EXPECT_EQ(Stored().GetInt(keys::kDificulty), 2);
 }
 
 TEST_F(DifficultyScreenTest, TheBarReadsTheProgressOverNinetyHundredthsAndIsFullWhenReady) {
-    Stored().SetInt(keys::kActualLvl, 7);
+    Stored().SetInt(keys::kActualLvl, 17);
     Build();
     screen->Easy();
     // The host's progress goes 0.225, 0.45, 0.675, 0.9 over four frames; then the scene switches.
@@ -170,11 +170,11 @@ TEST_F(DifficultyScreenTest, TheBarReadsTheProgressOverNinetyHundredthsAndIsFull
     EXPECT_EQ(bar->Value(), 1.0f);
     EXPECT_TRUE(loading->ActiveSelf());
     Frames(1);
-    EXPECT_EQ(Active(), "7Game");
+    EXPECT_EQ(Active(), "17Game");
 }
 
 TEST_F(DifficultyScreenTest, ASecondPressRestartsTheLoadAndTheScreenStaysUp) {
-    Stored().SetInt(keys::kActualLvl, 7);
+    Stored().SetInt(keys::kActualLvl, 17);
     Build();
     screen->Easy();
     Frames(2);
@@ -183,7 +183,7 @@ TEST_F(DifficultyScreenTest, ASecondPressRestartsTheLoadAndTheScreenStaysUp) {
     EXPECT_TRUE(loading->ActiveSelf());
     EXPECT_EQ(Stored().GetInt(keys::kDificulty), 3);
     Frames(4);
-    EXPECT_EQ(Active(), "7Game");
+    EXPECT_EQ(Active(), "17Game");
 }
 
 TEST_F(DifficultyScreenTest, ALevelWithoutAScenePutsTheLoadingScreenAwayAgain) {
