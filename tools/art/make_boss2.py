@@ -166,8 +166,9 @@ def beam(frame):
         for x in range(128):
             wobble = (x // 8 + frame) % 3 == 0 and y in (0, 7)
             cv.put(x, y, CLEAR if wobble else c)
-    # The muzzle end glows brighter.
-    for x in range(6):
+    # The muzzle glows brighter; it is the picture's far end from the origin, which the fight puts
+    # at the far side of the arena (the picture is mirrored from the left spot).
+    for x in range(122, 128):
         for y in rows:
             cv.put(x, y, WHITE)
     return cv
@@ -199,8 +200,8 @@ def flash(frame):
 
 
 def countdown_rune():
+    """A frost ring drawn over the countdown's digits (its middle stays clear)."""
     cv = Canvas(48, 48)
-    Mask().disc(23.5, 23.5, 22).flat(cv, with_alpha(R["night"][1], 210))
     Mask().disc(23.5, 23.5, 22).sub(Mask().disc(23.5, 23.5, 19).pts).flat(cv, FROST[2])
     for k in range(8):
         a = k * math.pi / 4

@@ -9,8 +9,8 @@ blinking lasers hang, the oracle's beam met first in a form that keeps its own t
 goblin. All eleven chests and both star chests lie on the approach, so a player who wants them
 never fights the boss twice. Then a checkpoint and the door of the arena: 34 units of floor
 between a laser spot at each side, with two ice steps over the reach of the floor-sweeping beam.
-Walking in past the checkpoint wakes the oracle and its track; its death switches on the end zone
-and a heart. tools/levels/make_level13_run.py plays it through; run it again after moving anything here.
+Walking in past the checkpoint wakes the oracle and its track; its death switches on a heart and
+the ledge that is the one way up to the end zone's shelf. tools/levels/make_level13_run.py plays it through; run it again after moving anything here.
 """
 import random
 
@@ -28,7 +28,9 @@ LASERS = [("BlinkingLaser_1", 55), ("BlinkingLaser_2", 66)]
 DOOR = 113                               # into the arena
 ARENA = 117                              # the fight's root: its left laser spot; the right one is 27 further
 LEDGES = [(123, 126), (135, 138)]        # ice steps (x0, x1), 2 high: over the beam's reach
-START, FINISH = 4, 147
+START, FINISH = 4, 148
+SHELF = (146, 3)                         # the end zone's shelf: from x to the far wall, 3 high
+REWARD_LEDGE = (144.4, RIM + 1.2)        # appears at the oracle's death: the one way up to the shelf
 
 
 def build():
@@ -43,6 +45,7 @@ def build():
     g.fill(DOOR + 1, DOOR + 2, RIM + 5, H)
     for lx0, lx1 in LEDGES:
         g.fill(lx0, lx1, RIM, RIM + 2)
+    g.fill(SHELF[0], W - 2, RIM, RIM + SHELF[1])
     autotile_ground(g, random.Random(131))
     decorate(lv)
     place_objects(lv)
@@ -64,9 +67,9 @@ def decorate(lv):
 
 
 def place_objects(lv):
-    beasts.systems(lv, LEVEL, (START, RIM), (FINISH, RIM))
-    end_zone = next(o for o in lv.objects["Progress"] if o["name"] == "EndZone")
-    end_zone.setdefault("properties", []).append(prop("active", "bool", False))
+    # The end zone stands on a shelf no jump reaches; it is live from the start, so that its result
+    # counts the run from the level's first frame.
+    beasts.systems(lv, LEVEL, (START, RIM), (FINISH, RIM + SHELF[1]))
     for name, x in GOBLINS:
         beasts.goblin(lv, name, x, RIM)
     _, _, ceiling = HALL
@@ -76,7 +79,8 @@ def place_objects(lv):
     beasts.hearts(lv, [(62, RIM), (108, RIM)])
     beasts.coins(lv, COIN_ROWS, STAR_CHESTS)
     beasts.chests(lv, CHESTS)
-    lv.place("Pickups", "Heart_3", "HealthPickup", FINISH - 3, RIM + 0.6, [prop("active", "bool", False)])
+    lv.place("Pickups", "Heart_3", "HealthPickup", REWARD_LEDGE[0] - 4.4, RIM + 0.6, [prop("active", "bool", False)])
+    lv.place("Traps", "RewardLedge", "bosses/RewardLedge", *REWARD_LEDGE, [prop("active", "bool", False)])
     rooms(lv)
 
 
@@ -84,7 +88,7 @@ def rooms(lv):
     """Room 1 is the approach, room 2 the arena with its checkpoint."""
     fight = "Level/Enemies/Boss2Fight"
     room_1 = lv.place("Rooms", "Room_1", "Room", START, RIM, [prop("Room.enemies", "string", prop_json([]))])
-    rewards = ["Level/Progress/EndZone", "Level/Pickups/Heart_3"]
+    rewards = ["Level/Traps/RewardLedge", "Level/Pickups/Heart_3"]
     lv.place("Enemies", "Boss2Fight", "bosses/Boss2Fight", ARENA, RIM, beasts.tuning([
         "Boss:Health.VarsValues", "Boss/Hurtbox:EnemyDamage.VarsValues", "Templates/Shard:Boss2Attack1.VarsValues",
         "Templates/Dart:Boss2Attack3.VarsValues", "BossHealthBar/Bar:healthManger.VarsValues"]) + [

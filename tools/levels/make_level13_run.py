@@ -8,10 +8,11 @@ tests/scenarios/level13_full_run.txt, which the scenario tests replay at each di
 
 The approach as level 8's: goblins shot from 16.5 units, every chest opened on the way; each
 blinking laser is waited for until it has just gone out, then run through. In the arena the player
-stands on the floor left of the first step, facing the oracle and throwing a fireball as often as
-it may (they burst the oracle's shards and darts on their way); while the laser's countdown shows,
-or a beam burns, it stands on the first ice step, above the beam's reach. Once the oracle is dead it
-walks into the end zone.
+stands on the first ice step, above the beam's reach, facing the oracle and throwing a fireball as
+often as it may over the second step; the oracle's shards and darts, made at its height, fly at
+the player's feet and break on the step's edge. Once the oracle is dead it
+walks right, jumping wherever it is stopped: up the ledge the death brings and onto the end
+zone's shelf.
 
 The fight is found frame by frame: each pass replays the run so far and feeds the fighter the
 traced state of every frame after it, up to the first frame at which the fighter acts; the act is
@@ -34,16 +35,15 @@ WATCHED = {
     "laser1": "Level/Traps/BlinkingLaser_1/Beam",
     "laser2": "Level/Traps/BlinkingLaser_2/Beam",
     "boss": f"{FIGHT}/Boss",
-    "countdown": f"{FIGHT}/Countdown/Rune/Digits",
+    "countdown": f"{FIGHT}/Countdown/Digits",
     "beamLeft": f"{FIGHT}/Beam",   # the beam from the left spot stands under the fight
     "beamRight": "Beam",           # the one from the right spot at the top of the scene
 }
 FLOOR = 6
-FINISH_X = 146
+FINISH_X = 146.5  # on the end zone's shelf
 LEDGES = [(123, 126), (135, 138)]
 LEDGE_TOP = FLOOR + 2
 ARENA = (119.5, 145.5)
-HOME = 121.0      # where the player stands between lasers
 FIRE_EVERY = 19   # frames: just over the fireball cooldown of 0.3 s
 
 
@@ -77,6 +77,8 @@ class Fighter:
         self.moving = 0
         self.facing = 1
         self.last_jump = -100
+        self.prev_x = None
+        self.stuck = 0
 
     def move(self, direction):
         if direction == self.moving:
@@ -85,6 +87,15 @@ class Fighter:
         if direction:
             self.facing = direction
         return [{1: right(), -1: "axis move -1 0", 0: stop()}[direction]]
+
+    def to_end(self, s, x, y, grounded):
+        """Right, jumping wherever something stops the player: the second step, the reward ledge,
+        the shelf."""
+        out = self.move(1)
+        if grounded and self.stuck > 3 and s["f"] - self.last_jump > 20:
+            out.append("press jump")
+            self.last_jump = s["f"]
+        return out
 
     def to_ledge(self, s, x, y, grounded):
         """Onto the nearer ledge: from under it, out to its side first; a jump from beside it; a
@@ -104,21 +115,20 @@ class Fighter:
     def __call__(self, s):
         out = []
         x, y, grounded = s["x"], s["y"], abs(s["vy"]) < 0.01
+        self.stuck = self.stuck + 1 if self.moving and self.prev_x is not None and abs(x - self.prev_x) < 1e-3 else 0
+        self.prev_x = x
         if boss_dead(s):
-            return self.move(1)
+            return self.to_end(s, x, y, grounded)
         bx = s["boss"]["x"]
-        if laser_coming(s):
+        want = 1 if bx > x else -1
+        lx0, lx1 = LEDGES[0]
+        if not (y >= LEDGE_TOP - 0.1 and lx0 + 0.6 <= x <= lx1 - 0.6):
             out += self.to_ledge(s, x, y, grounded)
+        elif self.facing != want:
+            out += self.move(want)  # a step towards the oracle turns the player round
         else:
-            # Home: on the floor left of the first step, facing the oracle.
-            want = 1 if bx > x else -1
-            if y > FLOOR + 0.5 or abs(HOME - x) > 0.5:
-                out += self.move(1 if HOME > x else -1)
-            elif self.facing != want:
-                out += self.move(want)  # a step towards the oracle turns the player round
-            else:
-                out += self.move(0)
-        if self.facing == (1 if bx > x else -1) and s["f"] - self.last_fire >= FIRE_EVERY:
+            out += self.move(0)
+        if self.facing == want and s["f"] - self.last_fire >= FIRE_EVERY:
             out.append("press attack")
             self.last_fire = s["f"]
         return out
@@ -147,8 +157,12 @@ def fight(binary, commands, last, folder, data_root, limit=30000, window=240):
         fighter = trial
         if decided is None:
             end = live[-1]
-            if boss_dead(end) and end["x"] >= FINISH_X:
-                return commands, end["f"]
+            # In the end zone the result stops the game: the player stands still from then on.
+            if boss_dead(end) and live[-40]["x"] == end["x"]:
+                if end["x"] >= FINISH_X:
+                    return commands, end["f"]
+                write_script("/tmp/level13_partial.txt", 13, "make_level13_run.py", commands, [])
+                sys.exit(f"the fight: the oracle is dead but the player stands at {end['x']:.2f}, {end['y']:.2f}")
             last = end["f"]
             continue
         st, texts = decided

@@ -84,7 +84,7 @@ def boss():
         comp("Boss2Controller", attack1Prefab=f"{ROOT}/Templates/Shard", attack3Prefab=f"{ROOT}/Templates/Dart",
              teleportArea=f"{ROOT}/TeleportArea", teleportArea1=f"{ROOT}/Spot1", teleportArea2=f"{ROOT}/Spot2",
              laserPrefab=f"{ROOT}/Templates/Beam", laserDuration=3, teleportPositionAfterLaser=f"{ROOT}/AfterLaser",
-             countdownText=f"{ROOT}/Countdown/Rune/Digits", Parent=ROOT, wallMask=["Ground", "Player"],
+             countdownText=f"{ROOT}/Countdown/Digits", Parent=ROOT, wallMask=["Ground", "Player"],
              # Room for the body and the orbs circling it: a teleport never lands them on the player.
              clearance=[7, 5.6], teleportEffect=f"{ROOT}/Templates/Flash",
              throwSound=SOUND["boss2_throw"], volleySound=SOUND["boss2_homing"],
@@ -105,13 +105,15 @@ def spot(name, x):
 
 
 def countdown():
-    """The laser's countdown, big in the upper middle of the screen over a frost rune."""
+    """The laser's countdown, big in the upper middle of the screen in a frost ring; the ring shows
+    and hides with the digits."""
     return obj("Countdown", [comp("Canvas", designSize=DESIGN, matchHeight=0.5, drawOrder=3)], [
-        obj("Rune", [rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(144, 144)),
-                     comp("Image", color="#ffffff", sprite=sheet("boss2_countdown"), pointerTarget=False)], [
-            obj("Digits", [stretch(), comp("TextLabel", text="", fontSize=96, color="#e0f6f8", alignment=4, wrap=False,
-                                           pointerTarget=False)], active=False),
-        ]),
+        obj("Digits", [rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -84), size=(144, 144)),
+                       comp("TextLabel", text="", fontSize=96, color="#e0f6f8", alignment=4, wrap=False,
+                            pointerTarget=False)], [
+            obj("Rune", [stretch(), comp("Image", color="#ffffff", sprite=sheet("boss2_countdown"),
+                                         pointerTarget=False)]),
+        ], active=False),
     ])
 
 
@@ -119,7 +121,7 @@ def health_bar():
     root = f"{ROOT}/BossHealthBar"
     return obj("BossHealthBar", [comp("Canvas", designSize=DESIGN, matchHeight=0.5, drawOrder=2)], [
         obj("Bar", [
-            rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(480, 22)),
+            rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(480, 22)),  # under the fight, clear of the counters
             comp("healthManger", playerHealth=f"{ROOT}/Boss", enemy=f"{ROOT}/Boss", totalhealthbar=f"{root}/Bar/Total",
                  currenthealBar=f"{root}/Bar/Current"),
         ], bar_images("#8cd0e0")),
