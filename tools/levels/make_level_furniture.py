@@ -35,6 +35,10 @@ FROST_LOOKS = {
 }
 FROST_LAYERS = tuple(f"backdrop_frost_{n}" for n in ("sky", "far", "mid", "near"))
 
+# The ravine in cold blue light: the second boss's hall, level 13.
+RAVINE_LOOKS = {"Oracle": ["#b8b0ff", "#a4b4f0", "#94a0d8", "#8890c8"]}
+RAVINE_LAYERS = tuple(f"backdrop_ravine_{n}" for n in ("sky", "far", "mid", "near"))
+
 
 def look_overrides(look):
     overrides = {}
@@ -75,6 +79,10 @@ def main():
         overrides = {f"{layer}{side}": {"SpriteRenderer.color": colour}
                      for layer, colour in zip(FROST_LAYERS, tint) for side in ("", "/Left", "/Right")}
         write_json(f"prefabs/backdrops/{name}.prefab.json", {"prefab": "BackdropFrost", "overrides": overrides})
+    for name, tint in RAVINE_LOOKS.items():
+        overrides = {f"{layer}{side}": {"SpriteRenderer.color": colour}
+                     for layer, colour in zip(RAVINE_LAYERS, tint) for side in ("", "/Left", "/Right")}
+        write_json(f"prefabs/backdrops/{name}.prefab.json", {"prefab": "BackdropRavine", "overrides": overrides})
     for name, look in LOOKS.items():
         write_json(f"prefabs/backdrops/{name}.prefab.json", {"prefab": "Backdrop", "overrides": look_overrides(look)})
 
