@@ -35,7 +35,11 @@ void NumberLabel(SceneObject& object, int level) {
     SceneObject* label = object.FindChild("Label");
     TextLabel* widget = label ? label->GetComponent<TextLabel>() : nullptr;
     if (!widget || widget->Text().find(kNumberMark) == std::string::npos) return;
-    widget->SetTextId(std::string(LevelMapPage::kLevelNumberText), {std::to_string(level)});
+    // A medallion shows the bare number; an entry of the column names the level.
+    if (widget->Text() == kNumberMark)
+        widget->SetText(std::to_string(level));
+    else
+        widget->SetTextId(std::string(LevelMapPage::kLevelNumberText), {std::to_string(level)});
 }
 
 }  // namespace

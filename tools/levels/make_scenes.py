@@ -378,24 +378,24 @@ def map_page(index):
     fills the page from the level list (LevelMapPage)."""
     page_path = f"Canvas/Maps/Map{index + 1}"
     template = dict(menu_button("LevelEntry", "Level {n}", f"{page_path}/LevelEntry",
-                                [press_level(page_path, 0, "LevelButton")], "Canvas", pos=(-460, 260),
-                                size=(200, 46), font=22), active=False)
+                                [press_level(page_path, 0, "LevelButton")], "Canvas", pos=(-460, 290),
+                                size=(200, 42), font=22), active=False)
     column = [("OtherWorld", "World 2 ▶" if index == 0 else "◀ World 1",
                [{"target": "Canvas/Maps", "component": "ChangeMap",
                  "method": "NextMap" if index == 0 else "previousMap"}]),
               ("Shop", "Shop", [{"target": "Canvas", "component": "OpenShop", "method": "Open"}]),
               ("Back", "Main menu", [{"target": "Canvas/Maps", "component": "ChangeMap", "method": "test"}])]
-    # Rows 52 apart: five levels and the two other entries stay clear of the first medallion; the
-    # game moves these two below the page's levels.
-    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 260 - 52 * i),
-                           size=(200, 46), font=22)
+    # Rows 46 apart from near the top: seven levels and the three other entries stay clear of the
+    # first medallion; the game moves these three below the page's levels.
+    entries = [menu_button(name, text, f"{page_path}/{name}", calls, "Canvas", pos=(-460, 290 - 46 * i),
+                           size=(200, 42), font=22)
                for i, (name, text, calls) in enumerate(column)]
-    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=260)
+    arrow = arrow_navigator("Arrow", [f"{page_path}/{c[0]}" for c in column], "Canvas", x=-600, first_y=290)
     title = shadowed(label("Title", f"World {index + 1}", font=40, anchor=(0.5, 1), pos=(0, -28), size=(480, 56)))
     filler = comp("LevelMapPage", page=index + 1, medallion=f"{page_path}/LevelButton",
                   entry=f"{page_path}/LevelEntry", after=[f"{page_path}/{c[0]}" for c in column],
                   arrow=f"{page_path}/Arrow", emptyNote=f"{page_path}/ComingSoon",
-                  pictureSize=list(DESIGN), rowStep=52)
+                  pictureSize=list(DESIGN), rowStep=46)
     return obj(f"Map{index + 1}", [stretch(), filler],
                [title, level_medallion(page_path, 0, "LevelButton"), template, dict(coming_soon(), active=False)]
                + entries + [arrow], active=index == 0)
