@@ -10,8 +10,8 @@ namespace ember {
 
 void GhostToggle::Describe(TypeBuilder<GhostToggle>& t) {
     t.Field("label", &GhostToggle::label)
-        .Field("onText", &GhostToggle::onText)
-        .Field("offText", &GhostToggle::offText)
+        .Field("onTextId", &GhostToggle::onTextId)
+        .Field("offTextId", &GhostToggle::offTextId)
         .Method("Toggle", &GhostToggle::Toggle);
 }
 
@@ -25,7 +25,7 @@ void GhostToggle::Toggle() {
 }
 
 void GhostToggle::Show() {
-    if (label) label->SetText(On() ? onText : offText);
+    if (label) label->SetTextId(On() ? onTextId : offTextId);
 }
 
 EMBER_REGISTER_COMPONENT(GhostToggle);

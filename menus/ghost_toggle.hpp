@@ -16,9 +16,9 @@ class GhostToggle final : public Behaviour {
 public:
     static void Describe(TypeBuilder<GhostToggle>& t);
 
-    Ref<TextLabel> label;         ///< shows onText or offText
-    std::string onText = "Ghost: on";
-    std::string offText = "Ghost: off";
+    Ref<TextLabel> label;  ///< shows the text of onTextId or offTextId, in the player's language
+    std::string onTextId = "difficulty.ghost_on";
+    std::string offTextId = "difficulty.ghost_off";
 
     void OnStart() override;
     /// The button's click: on becomes off and off on, stored at once.

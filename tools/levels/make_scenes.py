@@ -467,7 +467,7 @@ def ghost_toggle(button, path):
         if c["type"] == "Button":
             c["fields"]["onClick"] = [c["fields"]["onClick"][0],
                                       {"target": path, "component": "GhostToggle", "method": "Toggle"}]
-    button["components"].append(comp("GhostToggle", label=f"{path}/Label", onText="Ghost: on", offText="Ghost: off"))
+    button["components"].append(comp("GhostToggle", label=f"{path}/Label"))
 
 
 def difficulty_scene():
