@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/scenarios/run_game.hpp"
@@ -114,6 +116,37 @@ TEST(FaultScenario, AReadOnlyDataFolderShowsTheProgressAndWarnsOnce) {
 
 // Stars and a skin index out of range in a tampered store: the map's total stays within what can
 // be earned, and level 1 still has its player (the first skin) instead of none.
+TEST(FaultScenario, ASecondCopyOfTheGameOnTheSameFolderReadsButSavesNothing) {
+    // Two real game processes on one data folder: the first plays level 1 through and keeps its
+    // result; the second, started while the first runs, says it will not save and changes nothing.
+    ScenarioFolder folder;
+    const std::string data = folder.File("data");
+    GameRun first;
+    std::thread playing([&] {
+        first = RunGame({"--headless", "--scene", "1Game", "--seed", "1", "--frames", "9500", "--pref",
+                         "dificulty=int:2", "--input", std::string(EMBERLINE_SCENARIO_DIR) + "/level1_full_run.txt",
+                         "--data-dir", data});
+    });
+    // The second starts once the first holds the folder (its lock file is there).
+    for (int waited = 0; waited < 200 && !fs::exists(fs::path(data) / "emberline.lock"); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const GameRun second = RunGame({"--headless", "--scene", "Start", "--frames", "30", "--pref", "coins=int:777",
+                                    "--data-dir", data});
+    playing.join();
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(second.err, HasSubstr("progress will not be saved: another copy of the game is running"));
+    EXPECT_THAT(first.err, Not(HasSubstr("will not be saved")));
+
+    const GameRun after = RunGame({"--headless", "--scene", "Start", "--frames", "1", "--data-dir", data, "--report",
+                                   folder.File("after.json")});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    const Json report = Json::parse(folder.Read("after.json"));
+    EXPECT_GE(report["prefs"]["Lv1"]["value"].get<int>(), 1) << "the first copy's result is kept";
+    EXPECT_NE(report["prefs"]["coins"]["value"].get<int>(), 777) << "the second copy wrote nothing";
+}
+
 TEST(FaultScenario, OutOfRangeStoredValuesAreHeldToTheirRanges) {
     ScenarioFolder folder;
     const std::string user = folder.File("user");
