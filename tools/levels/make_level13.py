@@ -138,6 +138,13 @@ def main():
         ("Ground", lv.ground, [prop("physicsLayer", "string", "Ground")]),
         ("Decor", lv.decor, [prop("sortingOrder", "int", 12)]),
     ], backdrop="BackdropRavine")
+    # The oracle's hall is of the frozen heights: their tiles (the same ids) and rock frame.
+    from levelkit import DATA
+    path = f"{DATA}/levels/{LEVEL}.tmj"
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace('"source": "tiles.tsj"', '"source": "tiles_frost.tsj"'))
     # The scene is made by the game from level 13's line in data/levels/level_list.json (the
     # furniture, the approach's music and the cold-lit ravine "backdrops/Oracle", whose tints are TINT).
 
