@@ -75,6 +75,9 @@ def furniture(tiles="levels/tiles.tsj", clouds_in_sky=True):
 def main():
     write_json("levels/level.furniture.json", furniture())
     write_json("levels/frost.furniture.json", furniture("levels/tiles_frost.tsj", clouds_in_sky=False))
+    # The second boss's hall: frost rock round the map under the ravine's drifting clouds (they draw
+    # random numbers, which its recorded fight depends on).
+    write_json("levels/oracle.furniture.json", furniture("levels/tiles_frost.tsj"))
     for name, tint in FROST_LOOKS.items():
         overrides = {f"{layer}{side}": {"SpriteRenderer.color": colour}
                      for layer, colour in zip(FROST_LAYERS, tint) for side in ("", "/Left", "/Right")}
