@@ -256,10 +256,12 @@ bool PhysicsEngine::ComputeBox(ShapeState& shape, LocalBox& box) {
         return Refuse(shape, Where(collider) + "the collider's place on its body " + FormatVector(center) +
                                  " is not finite or beyond 1e6; the collider is left out of the simulation");
     }
-    Vector2 clamped = glm::clamp(full, Vector2(kMinShapeSize), Vector2(kMaxShapeSize));
+    const float smallest =
+        collider.isTrigger ? kMinShapeSize : std::max(kMinShapeSize, kMinShapeSizePerDistance * glm::length(center));
+    Vector2 clamped = glm::clamp(full, Vector2(smallest), Vector2(kMaxShapeSize));
     if (clamped != full) {
         Refuse(shape, Where(collider) + field + " " + FormatVector(size) + " (scaled " + FormatVector(full) +
-                          ") is outside " + FormatNumber(kMinShapeSize) + " to " + FormatNumber(kMaxShapeSize) +
+                          ") is outside " + FormatNumber(smallest) + " to " + FormatNumber(kMaxShapeSize) +
                           " world units; it is clamped to " + FormatVector(clamped));
     } else {
         shape.problem.clear();

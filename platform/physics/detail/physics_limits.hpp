@@ -14,6 +14,10 @@ namespace ember::detail {
 inline constexpr float kMaxShapeSize = 10000.0f;
 /// Smallest: below this Box2D's mass computation divides by an area of nearly nothing.
 inline constexpr float kMinShapeSize = 0.001f;
+/// A solid box far from its body's centre must not be so small that its own turning weight is lost
+/// in float rounding beside the weight of its distance: Box2D then finds a body that cannot turn
+/// and stops the program. Its sides are kept at least this fraction of that distance.
+inline constexpr float kMinShapeSizePerDistance = 0.01f;
 /// Positions and offsets beyond this are refused: far out, floats lose the precision contacts need.
 inline constexpr float kMaxCoordinate = 1.0e6f;
 /// Casts reach at most this far; an infinite distance means this.
