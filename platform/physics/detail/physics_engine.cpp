@@ -256,8 +256,11 @@ bool PhysicsEngine::ComputeBox(ShapeState& shape, LocalBox& box) {
         return Refuse(shape, Where(collider) + "the collider's place on its body " + FormatVector(center) +
                                  " is not finite or beyond 1e6; the collider is left out of the simulation");
     }
-    const float smallest =
-        collider.isTrigger ? kMinShapeSize : std::max(kMinShapeSize, kMinShapeSizePerDistance * glm::length(center));
+    // Only what gives a moving body its weight can leave it unable to turn.
+    const bool weighs = !collider.isTrigger && shape.host->rigidbody &&
+                        shape.host->rigidbody->bodyType == BodyType::Dynamic;
+    const float smallest = weighs ? std::max(kMinShapeSize, kMinShapeSizePerDistance * glm::length(center))
+                                  : kMinShapeSize;
     Vector2 clamped = glm::clamp(full, Vector2(smallest), Vector2(kMaxShapeSize));
     if (clamped != full) {
         Refuse(shape, Where(collider) + field + " " + FormatVector(size) + " (scaled " + FormatVector(full) +
