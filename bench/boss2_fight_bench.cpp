@@ -4,49 +4,24 @@
 // under 200 us on one core.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "app/game_runtime.hpp"
+#include "shipped_level.hpp"
 #include "bosses/boss2_attack1.hpp"
 #include "bosses/boss2_attack_defensive.hpp"
 #include "bosses/boss2_controller.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/scene/scene_list.hpp"
-#include "platform/store/store.hpp"
-#include "platform/system/log.hpp"
+#include "platform/core/world.hpp"
 #include "player/health.hpp"
 
 namespace ember {
 namespace {
 
-std::filesystem::path ShippedData() {
-    const char* root = std::getenv("EMBERLINE_SOURCE_DIR");
-    return std::filesystem::path(root ? root : EMBERLINE_SOURCE_ROOT) / "data";
-}
-
 void Boss2FightFrame(benchmark::State& state) {
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "emberline-bench-boss2";
-    std::filesystem::remove_all(user);
-    std::string error;
-    std::optional<SceneList> scenes = SceneList::Load(ShippedData() / "scenes" / "scene_list.json", error);
-    if (!scenes) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Log log;
-    log.SetEcho(false);
-    GameRuntime runtime(log, RuntimeSettings{ShippedData(), user, 1, {}}, *scenes);
-    runtime.GetStore().SetInt("dificulty", 2);
-    if (!runtime.Scenes().LoadNow("13Game")) {
-        state.SkipWithError("scene 13Game did not load");
-        return;
-    }
-    World& world = runtime.GetWorld();
-    constexpr float kFrame = 1.0f / 60;
-    for (int i = 0; i < 30; ++i) world.RunFrame(kFrame);
+    bench::ShippedLevel level("13Game");
+    if (!level.Problem().empty()) return state.SkipWithError(level.Problem().c_str());
+    World& world = level.GetWorld();
+    constexpr float kFrame = bench::ShippedLevel::kFrame;
+    level.Run(30);
     SceneObject* player = world.FindWithTag("Player");
     if (!player) {
         state.SkipWithError("no player in 13Game");
@@ -86,7 +61,6 @@ void Boss2FightFrame(benchmark::State& state) {
     state.counters["orbs"] = ring ? ring->LiveBallCount() : 0;
     state.counters["beam"] = boss->beam ? 1 : 0;
     state.counters["timeScale"] = world.Clock().TimeScale();
-    std::filesystem::remove_all(user);
 }
 
 // Five seconds of fight: the laser's three-second countdown, then two of its beam's three seconds,

@@ -3,48 +3,23 @@
 // bullets in flight. No drawing: that is draw_bench. Goal: under 200 us on one core.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "app/game_runtime.hpp"
+#include "shipped_level.hpp"
 #include "bosses/boss1_attacks.hpp"
 #include "bosses/gun_boss.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/scene/scene_list.hpp"
-#include "platform/store/store.hpp"
-#include "platform/system/log.hpp"
+#include "platform/core/world.hpp"
 #include "player/health.hpp"
 
 namespace ember {
 namespace {
 
-std::filesystem::path ShippedData() {
-    const char* root = std::getenv("EMBERLINE_SOURCE_DIR");
-    return std::filesystem::path(root ? root : EMBERLINE_SOURCE_ROOT) / "data";
-}
-
 void Boss1FightFrame(benchmark::State& state) {
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "emberline-bench-boss1";
-    std::filesystem::remove_all(user);
-    std::string error;
-    std::optional<SceneList> scenes = SceneList::Load(ShippedData() / "scenes" / "scene_list.json", error);
-    if (!scenes) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Log log;
-    log.SetEcho(false);
-    GameRuntime runtime(log, RuntimeSettings{ShippedData(), user, 1, {}}, *scenes);
-    runtime.GetStore().SetInt("dificulty", 2);
-    if (!runtime.Scenes().LoadNow("7Game")) {
-        state.SkipWithError("scene 7Game did not load");
-        return;
-    }
-    World& world = runtime.GetWorld();
-    constexpr float kFrame = 1.0f / 60;
-    for (int i = 0; i < 30; ++i) world.RunFrame(kFrame);
+    bench::ShippedLevel level("7Game");
+    if (!level.Problem().empty()) return state.SkipWithError(level.Problem().c_str());
+    World& world = level.GetWorld();
+    constexpr float kFrame = bench::ShippedLevel::kFrame;
+    level.Run(30);
     SceneObject* player = world.FindWithTag("Player");
     SceneObject* body = world.FindByPath("Level/Boss/Boss1/Body");
     if (!player || !body) {
@@ -77,7 +52,6 @@ void Boss1FightFrame(benchmark::State& state) {
     state.counters["timeScale"] = world.Clock().TimeScale();
     state.counters["playerX"] = player->GetTransform().Position().x;
     state.counters["bossX"] = body->GetTransform().Position().x;
-    std::filesystem::remove_all(user);
 }
 
 // Ten seconds of the boss walking up to the player: three volleys in the air and a homing ball out

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/game_runtime.hpp"
+#include "shipped_level.hpp"
 #include "app/ghost_run.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/tags.hpp"
@@ -48,42 +49,25 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWarmFrames = 120;  // two seconds: start-up calls over, enemies under way
 
-std::filesystem::path ShippedData() {
-    const char* root = std::getenv("EMBERLINE_SOURCE_DIR");
-    return std::filesystem::path(root ? root : EMBERLINE_SOURCE_ROOT) / "data";
-}
+using bench::ShippedData;
 
 std::optional<SceneList> ShippedScenes(std::string& error) {
     return SceneList::LoadGame(ShippedData(), error);
 }
 
-/// A runtime with `scene` loaded and run two seconds in on a picture-sized screen, its store in a
-/// folder of its own that goes with it.
+/// A shipped level run two seconds in on a picture-sized screen.
 class LevelRun {
 public:
-    LevelRun(const std::string& scene, const SceneList& scenes)
-        : user_(std::filesystem::temp_directory_path() / ("emberline-level-draw-" + scene)) {
-        std::filesystem::remove_all(user_);
-        log_.SetEcho(false);
-        runtime_ = std::make_unique<GameRuntime>(log_, RuntimeSettings{ShippedData(), user_, 1, {}}, scenes);
-        runtime_->GetStore().SetInt("dificulty", 2);
-        loaded_ = runtime_->Scenes().LoadNow(scene);
-        if (!loaded_) return;
-        for (int i = 0; i < kWarmFrames; ++i) runtime_->GetWorld().RunFrame(kFrame);
-        runtime_->Ui().SetScreenSize({kWidth, kHeight});
+    explicit LevelRun(const std::string& scene) : level_(scene) {
+        if (!Loaded()) return;
+        level_.Run(kWarmFrames);
+        level_.Runtime().Ui().SetScreenSize({kWidth, kHeight});
     }
-    ~LevelRun() {
-        runtime_.reset();
-        std::filesystem::remove_all(user_);
-    }
-    bool Loaded() const { return loaded_; }
-    GameRuntime& Runtime() { return *runtime_; }
+    bool Loaded() const { return level_.Problem().empty(); }
+    GameRuntime& Runtime() { return level_.Runtime(); }
 
 private:
-    std::filesystem::path user_;
-    Log log_;
-    std::unique_ptr<GameRuntime> runtime_;
-    bool loaded_ = false;
+    bench::ShippedLevel level_;
 };
 
 /// A software picture of the picture's size and the draw pass that paints a world into it.
@@ -126,10 +110,7 @@ void CountCopies(benchmark::State& state, const std::vector<SDL_Rect>& rects) {
 }
 
 void LevelDraw(benchmark::State& state, const std::string& scene) {
-    std::string error;
-    std::optional<SceneList> scenes = ShippedScenes(error);
-    if (!scenes) return state.SkipWithError(error.c_str());
-    LevelRun run(scene, *scenes);
+    LevelRun run(scene);
     if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
     World& world = run.Runtime().GetWorld();
     LevelPicture level(world);
@@ -152,10 +133,7 @@ void LevelDraw(benchmark::State& state, const std::string& scene) {
 // drawn at orthographic sizes 15 to 23 in steps of 2, the counter is the most they held between
 // frames.
 void LevelZoomCopies(benchmark::State& state, const std::string& scene) {
-    std::string error;
-    std::optional<SceneList> scenes = ShippedScenes(error);
-    if (!scenes) return state.SkipWithError(error.c_str());
-    LevelRun run(scene, *scenes);
+    LevelRun run(scene);
     if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
     World& world = run.Runtime().GetWorld();
     Camera* camera = Camera::Main(world);
@@ -179,12 +157,9 @@ void LevelZoomCopies(benchmark::State& state, const std::string& scene) {
 }
 
 void LevelFloor(benchmark::State& state, const std::string& scene) {
-    std::string error;
-    std::optional<SceneList> scenes = ShippedScenes(error);
-    if (!scenes) return state.SkipWithError(error.c_str());
     std::vector<SDL_Rect> rects;
     {
-        LevelRun run(scene, *scenes);
+        LevelRun run(scene);
         if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
         LevelPicture level(run.Runtime().GetWorld());
         level.pass.Draw(run.Runtime().GetWorld());
@@ -225,10 +200,7 @@ std::unique_ptr<GhostView> WalkingGhost(World& world) {
 }
 
 void LevelGhost(benchmark::State& state, const std::string& scene, bool withGhost, bool draw) {
-    std::string error;
-    std::optional<SceneList> scenes = ShippedScenes(error);
-    if (!scenes) return state.SkipWithError(error.c_str());
-    LevelRun run(scene, *scenes);
+    LevelRun run(scene);
     if (!run.Loaded()) return state.SkipWithError(("scene " + scene + " did not load").c_str());
     World& world = run.Runtime().GetWorld();
     std::unique_ptr<GhostView> ghost = withGhost ? WalkingGhost(world) : nullptr;

@@ -8,41 +8,19 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_runtime.hpp"
-#include "platform/scene/scene_list.hpp"
-#include "platform/store/store.hpp"
-#include "platform/system/log.hpp"
+#include "shipped_level.hpp"
+#include "platform/core/world.hpp"
 
 namespace ember {
 namespace {
 
-std::filesystem::path ShippedData() {
-    const char* root = std::getenv("EMBERLINE_SOURCE_DIR");
-    return std::filesystem::path(root ? root : EMBERLINE_SOURCE_ROOT) / "data";
-}
-
 void ShippedLevelFrame(benchmark::State& state, const std::string& scene) {
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / ("emberline-bench-" + scene);
-    std::filesystem::remove_all(user);
-    std::string error;
-    std::optional<SceneList> scenes = SceneList::LoadGame(ShippedData(), error);
-    if (!scenes) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Log log;
-    log.SetEcho(false);
-    GameRuntime runtime(log, RuntimeSettings{ShippedData(), user, 1, {}}, *scenes);
-    runtime.GetStore().SetInt("dificulty", 2);
-    if (!runtime.Scenes().LoadNow(scene)) {
-        state.SkipWithError(("scene " + scene + " did not load").c_str());
-        return;
-    }
-    constexpr float kFrame = 1.0f / 60;
-    for (int i = 0; i < 120; ++i) runtime.GetWorld().RunFrame(kFrame);
-    for (auto _ : state) runtime.GetWorld().RunFrame(kFrame);
-    state.counters["objects"] = static_cast<double>(runtime.GetWorld().ObjectCount());
-    std::filesystem::remove_all(user);
+    bench::ShippedLevel level(scene);
+    if (!level.Problem().empty()) return state.SkipWithError(level.Problem().c_str());
+    level.Run(120);
+    World& world = level.GetWorld();
+    for (auto _ : state) world.RunFrame(bench::ShippedLevel::kFrame);
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
 }
 
 BENCHMARK_CAPTURE(ShippedLevelFrame, level1, std::string("1Game"))->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #include "platform/scene/level_list.hpp"
 
 #include <algorithm>
-#include <set>
+#include <array>
 #include <system_error>
 
 #include "platform/data/json_document.hpp"
@@ -13,8 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string, std::less<>> kLineKeys = {"number", "scene", "map", "page", "button",
+// A constant table, not a std::set: the list may be read while the program's statics are still
+// being made (a benchmark registers one case per level before main).
+constexpr std::array<std::string_view, 8> kLineKeys = {"number", "scene", "map", "page", "button",
                                                       "backdrop", "music", "furniture"};
+
+bool IsLineKey(std::string_view key) {
+    return std::find(kLineKeys.begin(), kLineKeys.end(), key) != kLineKeys.end();
+}
 
 // A data-root path as a line may write it: relative, forward slashes, never climbing out.
 bool InsideData(std::string_view path) {
@@ -103,7 +109,7 @@ std::optional<LevelEntry> ReadLine(const SortedJsonDocument& line, const std::st
         read.Fail("scene", "must be \"" + std::to_string(level.number) +
                                "Game\": the difficulty screen loads a level's scene by its number");
     for (const auto& [key, value] : line.items()) {
-        if (!kLineKeys.contains(key)) read.Fail(key, "unknown key (a typo?)");
+        if (!IsLineKey(key)) read.Fail(key, "unknown key (a typo?)");
     }
     level.map = read.Path("map");
     if (!level.map.empty() && !level.map.ends_with(".tmj")) read.Fail("map", "expected a Tiled map saved as JSON (.tmj)");
