@@ -48,7 +48,6 @@ public:
     /// Takes the pose of frame `frame` of the run (counted from the level's first frame); after
     /// the run's last frame the ghost stays where it finished.
     void ShowFrame(int frame);
-    std::size_t Frames() const { return poses_.size(); }
     const World& Companion() const { return world_; }
 
 private:

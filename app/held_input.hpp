@@ -16,10 +16,6 @@ public:
     void Fold(const InputFrame& frame);
     /// Events that take a fresh input state to this one, in front of `frame`'s own events.
     InputFrame StartingWith(const InputFrame& frame) const;
-    bool Empty() const {
-        return keys_.empty() && pointers_.empty() && buttons_.empty() && axes_.empty() && actions_.empty() &&
-               actionAxes_.empty();
-    }
 
 private:
     std::set<std::string> keys_;

@@ -95,6 +95,14 @@ SceneObject* LevelRunKeeper::Player() {
     return player_.Get();
 }
 
+const std::string& LevelRunKeeper::LevelData(const std::string& scene) {
+    auto known = levelData_.find(scene);
+    if (known != levelData_.end()) return known->second;
+    std::string error;
+    // A level whose files cannot be read does not start; its recording will not replay.
+    return levelData_[scene] = LevelDataChecksum(options_.dataRoot, scene, error).value_or("-");
+}
+
 void LevelRunKeeper::OnSceneLive(const std::string& name) {
     Abandon();
     ghost_.reset();
@@ -124,15 +132,14 @@ void LevelRunKeeper::BeginRecording(const std::string& scene, std::uint64_t seed
     ReadRunStore(runtime_.GetStore(), header);
     header.seed = seed;
     header.frameTime = kStep;
-    header.levelData = LevelDataChecksum(options_.dataRoot, scene, error).value_or("-");
+    header.levelData = LevelData(scene);
     header.screen = options_.screen;
-    recording->seed = seed;
     recording->recorder.WriteComments(FormatRunStart(header));
     if (inFrame_) {
         // The scene went live inside frame lastFrame_, whose input was already read: that frame is
         // the run's first.
         recording->startFrame = lastFrame_;
-        recording->recorder.Record(0, heldBefore_.StartingWith(lastInput_));
+        recording->recorder.Record(0, held_.StartingWith(lastInput_));
         recording->started = true;
         recording->frames = 1;
     }
@@ -148,8 +155,7 @@ void LevelRunKeeper::Abandon() {
 }
 
 void LevelRunKeeper::OnInput(int frame, const InputFrame& input) {
-    heldBefore_ = held_;
-    held_.Fold(input);
+    held_.Fold(lastInput_);
     lastInput_ = input;
     lastFrame_ = frame;
     inFrame_ = true;
@@ -157,7 +163,7 @@ void LevelRunKeeper::OnInput(int frame, const InputFrame& input) {
     Recording& r = *recording_;
     if (!r.started) {
         r.startFrame = frame;
-        r.recorder.Record(0, heldBefore_.StartingWith(input));
+        r.recorder.Record(0, held_.StartingWith(input));
         r.started = true;
     } else {
         r.recorder.Record(frame - r.startFrame, input);
@@ -169,13 +175,13 @@ void LevelRunKeeper::AfterFrame() {
     inFrame_ = false;
     if (recording_ && recording_->started) {
         SceneObject* player = Player();
-        recording_->recorder.WriteComments(FormatPose(player ? PoseOf(*player) : GhostPose{}));
+        recording_->poses += FormatPose(player ? PoseOf(*player) : GhostPose{});
         const UiHandlerLevel* end = UiHandlerLevel::instance.Get();
         if (end && end->LevelFinished()) Finish(end->levelIndex);
     }
     if (ghost_) ghost_->ShowFrame(ghostFrame_++);
     if (check_.Active()) {
-        const RunCheck::Verdict verdict = check_.Poll(runtime_.GetWorld().GetLog());
+        const RunCheck::Verdict verdict = check_.Poll();
         if (verdict != RunCheck::Verdict::Running) {
             Conclude(verdict);
             StartNextCheck();
@@ -186,7 +192,7 @@ void LevelRunKeeper::AfterFrame() {
 void LevelRunKeeper::WaitForChecks() {
     StartNextCheck();
     while (check_.Active()) {
-        const RunCheck::Verdict verdict = check_.Poll(runtime_.GetWorld().GetLog());
+        const RunCheck::Verdict verdict = check_.Poll();
         if (verdict == RunCheck::Verdict::Running) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
@@ -208,7 +214,7 @@ void LevelRunKeeper::Finish(int levelIndex) {
     InputFrame quit;
     quit.quit = true;
     r.recorder.Record(r.frames, quit);
-    r.recorder.WriteComments(FormatRunResult(result) + FormatRunEnd(r.frames));
+    r.recorder.WriteComments(r.poses + FormatRunResult(result) + FormatRunEnd(r.frames));
     std::string error;
     const fs::path recorded = options_.runsFolder / (r.scene + std::string(kRecordingSuffix));
     const fs::path candidate = options_.runsFolder / (r.scene + std::string(kCandidateSuffix));
@@ -294,9 +300,7 @@ void LevelRunKeeper::ShowGhost(const std::string& scene) {
     std::optional<KeptRunHeader> header = ReadHeader(best);
     if (!header) return;  // no best run yet: nothing to race
     Log& log = runtime_.GetWorld().GetLog();
-    std::string error;
-    if (header->version != options_.version ||
-        header->levelData != LevelDataChecksum(options_.dataRoot, scene, error).value_or("")) {
+    if (header->version != options_.version || header->levelData != LevelData(scene)) {
         log.Info("no ghost in " + scene + ": its best run was played on another version or before the level "
                  "changed");
         return;

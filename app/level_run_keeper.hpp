@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,21 +70,25 @@ private:
     void Conclude(RunCheck::Verdict verdict);
     void ShowGhost(const std::string& scene);
     SceneObject* Player();
+    /// The level data checksum of `scene`, read once a run (its files do not change while it runs).
+    const std::string& LevelData(const std::string& scene);
 
     GameRuntime& runtime_;
     Options options_;
-    HeldInput held_, heldBefore_;
-    InputFrame lastInput_;
+    HeldInput held_;        // what the devices held before the frame lastInput_ belongs to
+    InputFrame lastInput_;  // folded into held_ when the next frame's input comes
     int lastFrame_ = -1;
     bool inFrame_ = false;
 
     struct Recording {
         std::string scene;
-        std::uint64_t seed = 0;
         int startFrame = 0;   // the game frame that is the run's frame 0
         bool started = false;  // frame 0 recorded
         int frames = 0;        // frames recorded
         InputRecorder recorder;
+        // The pose lines, written with the result: flushing one a frame would put a write on the
+        // frame path for a file that is dropped anyway if the game stops mid-level.
+        std::string poses;
     };
     std::unique_ptr<Recording> recording_;
     Ref<SceneObject> player_;
@@ -92,6 +97,7 @@ private:
     RunCheck check_;
     std::unique_ptr<GhostView> ghost_;
     int ghostFrame_ = 0;
+    std::map<std::string, std::string> levelData_;
 };
 
 }  // namespace ember

@@ -73,24 +73,23 @@ bool RunCheck::Start(const fs::path& program, const fs::path& run, const fs::pat
     return true;
 }
 
-RunCheck::Verdict RunCheck::Poll(Log& log) {
+RunCheck::Verdict RunCheck::Poll() {
     if (child_ <= 0) return Verdict::Failed;
     int status = 0;
     const pid_t done = waitpid(child_, &status, WNOHANG);
     if (done == 0) return Verdict::Running;
     child_ = -1;
-    const Verdict verdict = done < 0 ? Verdict::Failed : Judge(status, log);
+    const Verdict verdict = done < 0 ? Verdict::Failed : Judge(status);
     RemoveFolder();
     return verdict;
 }
 
-RunCheck::Verdict RunCheck::Judge(int status, Log& log) {
+RunCheck::Verdict RunCheck::Judge(int status) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Verdict::Failed;
     // The replay played on a store of its own, fresh but for the run's difficulty and loadout:
     // what the level wrote there is what the run reached.
     Log quiet;
     const Store store(folder_, quiet);
-    (void)log;
     const int level = claimed_.level;
     if (!store.HasKey(keys::LevelPercentKey(level))) return Verdict::Different;  // never reached the end
     for (int kind = 1; kind <= 3; ++kind) {

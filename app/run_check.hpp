@@ -9,8 +9,6 @@
 
 namespace ember {
 
-class Log;
-
 /// Replays a kept level run in a headless copy of the game, in a process of its own, and says
 /// whether it reaches the result it claims: the check that a run is worth keeping, away from the
 /// frame loop (a level replay takes seconds).
@@ -30,11 +28,11 @@ public:
                const std::filesystem::path& dataRoot, const KeptRunHeader::Result& claimed, std::string& error);
     bool Active() const { return child_ > 0; }
     /// Running while the replay plays; then what it found, once (the check is then over).
-    Verdict Poll(Log& log);
+    Verdict Poll();
     const std::filesystem::path& Run() const { return run_; }
 
 private:
-    Verdict Judge(int status, Log& log);
+    Verdict Judge(int status);
     void RemoveFolder();
 
     pid_t child_ = -1;
