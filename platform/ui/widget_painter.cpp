@@ -46,6 +46,9 @@ void WidgetPainter::Visit(const Image& image) {
     if (image.sprite) texture = painter_->SpriteTexture(image.sprite, uvMin, uvMax);
     const DrawColor color = ToDrawColor(image.DrawColor());
     painter_->CountImage();
+    // Nothing to show (a brightness overlay at neutral, a clear click area): a software frame
+    // would still blend every pixel under it.
+    if (color.a == 0) return;
     if (image.fillMode == FillMode::Radial) {
         DrawRadial(image, texture, uvMin, uvMax, color);
         return;
